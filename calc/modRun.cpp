@@ -1,0 +1,69 @@
+#include "calc/modRun.h"
+
+#include <array>
+#include <exception>
+#include <utility>
+
+#include "report/report_file.h"
+#include "calc/design_values.h"
+#include "calc/single_precision.h"
+#include "calc/sweep.h"
+
+namespace sarvo::modRun {
+
+namespace {
+
+// The boxes in the order the run reads them, with the field each one fills.
+constexpr std::array<std::pair<TextBox, float DesignInput::*>, 10> kFields{{
+    {TextBox::txtbw, &DesignInput::bw},
+    {TextBox::txth, &DesignInput::h},
+    {TextBox::txtdl, &DesignInput::dl},
+    {TextBox::txtDtx, &DesignInput::Dtx},
+    {TextBox::txtfckMPa, &DesignInput::fck},
+    {TextBox::txtfykMPa, &DesignInput::fyk},
+    {TextBox::txtGmc, &DesignInput::Gmc},
+    {TextBox::txtGms, &DesignInput::Gms},
+    {TextBox::txtAs1, &DesignInput::As1},
+    {TextBox::txtAs2, &DesignInput::As2},
+}};
+
+float ReadField(RunWindow& window, const RegionalSettings& regional, TextBox box) {
+    const std::optional<double> number = regional.ParseNumber(window.ReadFieldText(box));
+    if (!number) {
+        throw InputError("a field is empty or not a number");
+    }
+    try {
+        return Store(*number);
+    } catch (const ArithmeticError&) {
+        throw InputError("a field is beyond the single-precision range");
+    }
+}
+
+void Calculate(RunWindow& window, const RegionalSettings& regional) {
+    DesignInput input;
+    for (const auto& [box, field] : kFields) {
+        input.*field = ReadField(window, regional, box);
+    }
+    const DesignValues values = DeriveDesignValues(input);
+
+    // Closed by its destructor on the failure path too, so the next run can open it.
+    ReportFile report(regional.DecimalSeparator());
+    report.Open();
+    report.WriteHeader(input, values.Epyd);
+    SweepNeutralAxis(input, values, [&report](const TableRow& row) { report.WriteRow(row); });
+    report.Close();
+}
+
+}  // namespace
+
+void RunCalculation(RunWindow& window, const RegionalSettings& regional) {
+    try {
+        Calculate(window, regional);
+    } catch (const std::exception&) {
+        window.ShowMessage(kFailureMessage, MessageIcon::Critical);
+        return;
+    }
+    window.ShowMessage(kSuccessMessage, MessageIcon::Information);
+}
+
+}  // namespace sarvo::modRun

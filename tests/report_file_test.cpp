@@ -1,0 +1,105 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/calculation_error.h"
+#include "calc/design_values.h"
+#include "calc/sweep.h"
+#include "report/report_file.h"
+#include "tests/expected_report.h"
+#include "tests/file_bytes.h"
+#include "tests/scratch_folder.h"
+#include "tests/startup_input.h"
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+
+void WriteStartupReport(const std::string& separator) {
+    const DesignInput in = StartupInput();
+    const DesignValues values = DeriveDesignValues(in);
+    ReportFile report(separator);
+    report.Open();
+    report.WriteHeader(in, values.Epyd);
+    SweepNeutralAxis(in, values, [&report](const TableRow& row) { report.WriteRow(row); });
+    report.Close();
+}
+
+class StartupReport : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StartupReport, MatchesTheGoldenFileLineForLine) {
+    const std::string separator = GetParam();
+    ScratchFolder folder;
+    WriteStartupReport(separator);
+    const std::string bytes = ReadBytes(ReportFile::kFileName);
+
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);  // no bare line feed, no BOM
+    const std::vector<std::string> lines = SplitCrLfLines(bytes);
+    ASSERT_EQ(lines.size(), 16u + 259u);
+    const std::vector<std::string> header = StartupHeader(separator[0]);
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        EXPECT_EQ(lines[i], header[i]) << "line " << i + 1;
+    }
+    EXPECT_EQ(lines[16], StartupFirstRow(separator[0]));
+    EXPECT_EQ(lines.back(), StartupLastRow(separator[0]));
+
+    const std::string golden = std::string(SARVO_TEST_DATA_DIR) +
+                               (separator == "," ? "/startup_comma.txt" : "/startup_point.txt");
+    EXPECT_EQ(bytes, ReadBytes(golden));
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, StartupReport, ::testing::Values(".", ","));
+
+TEST(ReportFile, SeparatorWithoutAPlaceInTheCodePageIsWrittenAsAPoint) {
+    ScratchFolder folder;
+    ReportFile report("\xD9\xAB");  // the Arabic decimal separator
+    report.Open();
+    report.WriteHeader(StartupInput(), 0.21f);
+    report.Close();
+    EXPECT_EQ(SplitCrLfLines(ReadBytes(ReportFile::kFileName))[15], "  Epyd=0.21");
+}
+
+TEST(ReportFile, UnclosedReportKeepsWhatWasWritten) {
+    ScratchFolder folder;
+    {
+        ReportFile report(".");
+        report.Open();
+        report.WriteHeader(StartupInput(), 0.21f);
+        report.WriteRow(TableRow{});
+    }  // the failure path: no Close
+    const std::vector<std::string> lines = SplitCrLfLines(ReadBytes(ReportFile::kFileName));
+    ASSERT_EQ(lines.size(), 17u);
+    EXPECT_EQ(lines[16], "  x=0.0    Rcd=0    Eps1=0.00    Sgs1d=0.0    Rs1d=0    Eps2=0.00    Sgs2d=0.0    "
+                         "Rs2d=0    NRd=0    MRd=0    e=0.00");
+}
+
+TEST(ReportFile, FolderInTheWayCannotBeCreated) {
+    ScratchFolder folder;
+    std::filesystem::create_directory(ReportFile::kFileName);
+    ReportFile report(".");
+    EXPECT_THROW(report.Open(), ReportError);
+}
+
+TEST(ReportFile, FullDiskIsAWriteError) {
+    ScratchFolder folder;
+    std::filesystem::create_symlink("/dev/full", ReportFile::kFileName);
+    const DesignInput in = StartupInput();
+    const DesignValues values = DeriveDesignValues(in);
+    EXPECT_THROW(
+        {
+            ReportFile report(".");
+            report.Open();
+            report.WriteHeader(in, values.Epyd);
+            SweepNeutralAxis(in, values, [&report](const TableRow& row) { report.WriteRow(row); });
+            report.Close();
+        },
+        ReportError);
+}
+
+}  // namespace
+}  // namespace sarvo
