@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make                     # the build
   libgtest-dev libbenchmark-dev      # the tests and the benchmark
+  clang libclang-rt-14-dev           # the fuzzer (libFuzzer) and its sanitizers
   qt6-base-dev                       # the window, and QLocale for the user's regional settings
   fonts-dejavu-core                  # faces for the window's text on a machine without fonts
 )

@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
-# Builds Sarvo and runs every test.
+# Builds Sarvo and runs every test: the suite, the suite again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and the whole-calculation fuzzer for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+jobs=$(nproc)
+
 bash scripts/build.sh
-cd build
-ctest --output-on-failure --parallel "$(nproc)"
+(cd build && ctest --output-on-failure --parallel "$jobs")
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_SANITIZE=ON -DSARVO_BUILD_BENCH=OFF
+cmake --build build-asan --parallel "$jobs"
+(cd build-asan && ctest --output-on-failure --parallel "$jobs")
+
+bash scripts/fuzz.sh "${SARVO_FUZZ_SECONDS:-60}"

@@ -1,0 +1,58 @@
+// What only a user without root's privileges meets: a folder that cannot be written
+// and a read-only report. Root writes through both, so these run as an ordinary user.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calc/modRun.h"
+#include "report/report_file.h"
+#include "tests/fake_window.h"
+#include "tests/file_bytes.h"
+#include "tests/scratch_folder.h"
+#include "ui/locale_regional_settings.h"
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+namespace fs = std::filesystem;
+
+class Unprivileged : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(::geteuid(), 0u) << "run through tests/run_unprivileged.sh"; }
+
+    void ExpectFailure() {
+        ASSERT_EQ(window.messages.size(), 1u);
+        EXPECT_EQ(window.messages[0].text, modRun::kFailureMessage);
+        EXPECT_EQ(window.messages[0].icon, MessageIcon::Critical);
+    }
+
+    ScratchFolder folder;
+    FakeWindow window;
+    const LocaleRegionalSettings regional{QLocale::c()};
+};
+
+TEST_F(Unprivileged, FolderWithoutWritePermission) {
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    modRun::RunCalculation(window, regional);
+    ExpectFailure();
+    EXPECT_FALSE(fs::exists(ReportFile::kFileName));
+    fs::permissions(folder.path(), fs::perms::owner_all);  // so the folder can be removed
+}
+
+TEST_F(Unprivileged, ReadOnlyReportIsKept) {
+    const std::string earlier = "an earlier report\r\n";
+    WriteBytes(ReportFile::kFileName, earlier);
+    fs::permissions(ReportFile::kFileName, fs::perms::owner_read);
+    modRun::RunCalculation(window, regional);
+    ExpectFailure();
+    EXPECT_EQ(ReadBytes(ReportFile::kFileName), earlier);
+}
+
+}  // namespace
+}  // namespace sarvo
