@@ -9,6 +9,8 @@ packages=(
   clang libclang-rt-14-dev           # the fuzzer (libFuzzer) and its sanitizers
   qt6-base-dev                       # the window, and QLocale for the user's regional settings
   fonts-dejavu-core                  # faces for the window's text on a machine without fonts
+  dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file for CPack
+  desktop-file-utils appstream       # checking its menu entry and its metadata
 )
 
 missing=()
