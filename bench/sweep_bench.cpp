@@ -15,6 +15,7 @@
 #include "calc/design_values.h"
 #include "calc/sweep.h"
 #include "report/report_file.h"
+#include "tests/startup_input.h"
 
 namespace {
 
@@ -22,17 +23,9 @@ using namespace sarvo;
 
 // About a million positions: h 1000, d' 5, Dtx 0.001, the other start-up values.
 DesignInput LongSweep() {
-    DesignInput in;
-    in.bw = 20;
+    DesignInput in = testing::StartupInput();
     in.h = 1000;
-    in.dl = 5;
     in.Dtx = 0.001f;
-    in.fck = 20;
-    in.fyk = 500;
-    in.Gmc = 1.4f;
-    in.Gms = 1.15f;
-    in.As1 = 2.5f;
-    in.As2 = 2.5f;
     return in;
 }
 

@@ -44,12 +44,17 @@ std::size_t OpenFileDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
 
-TEST(RunCalculation, StartupTextsWithAPoint) {
-    ScratchFolder folder;
+// A run of the start-up texts with a decimal point, which writes the golden report.
+void ExpectStartupRunWritesTheReport() {
     FakeWindow window;
     modRun::RunCalculation(window, kPoint);
     ExpectSuccess(window);
     EXPECT_EQ(Report(), Golden("startup_point.txt"));
+}
+
+TEST(RunCalculation, StartupTextsWithAPoint) {
+    ScratchFolder folder;
+    ExpectStartupRunWritesTheReport();
 }
 
 TEST(RunCalculation, StartupTextsWithACommaInABrazilianLocale) {
@@ -109,10 +114,7 @@ TEST(RunCalculation, SweepErrorsKeepTheHeaderAndLetTheNextRunWork) {
         EXPECT_EQ(SplitCrLfLines(Report()).size(), 16u) << "Dtx " << dtx;
         EXPECT_EQ(OpenFileDescriptors(), descriptors) << "the report was left open";
 
-        FakeWindow next;
-        modRun::RunCalculation(next, kPoint);
-        ExpectSuccess(next);
-        EXPECT_EQ(Report(), Golden("startup_point.txt"));
+        ExpectStartupRunWritesTheReport();
     }
 }
 
@@ -172,10 +174,7 @@ TEST(RunCalculation, FullDiskFailsAndTheNextRunWorks) {
     ExpectFailure(full);
 
     fs::remove(ReportFile::kFileName);
-    FakeWindow next;
-    modRun::RunCalculation(next, kPoint);
-    ExpectSuccess(next);
-    EXPECT_EQ(Report(), Golden("startup_point.txt"));
+    ExpectStartupRunWritesTheReport();
 }
 
 }  // namespace

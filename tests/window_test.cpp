@@ -60,14 +60,14 @@ protected:
     std::vector<AnsweredBox> answered;
 };
 
-struct BoxSpec {
+struct DesignedBox {
     const char* name;
     QRect pixels;
     const char* startupText;
 };
 
 // Places from the design in twips, divided by 15.
-const BoxSpec kBoxes[] = {
+const DesignedBox kBoxes[] = {
     {"txtfckMPa", {72, 32, 65, 25}, "20"},   {"txtfykMPa", {224, 32, 65, 25}, "500"},
     {"txtGmc", {72, 80, 65, 25}, "1.4"},     {"txtGms", {224, 80, 65, 25}, "1.15"},
     {"txtbw", {72, 128, 65, 25}, "20"},      {"txth", {224, 128, 65, 25}, "40"},
@@ -75,7 +75,7 @@ const BoxSpec kBoxes[] = {
     {"txtAs1", {72, 224, 65, 25}, "2.5"},    {"txtAs2", {224, 224, 65, 25}, "2.5"},
 };
 
-struct LabelSpec {
+struct DesignedLabel {
     const char* name;
     const char* caption;
     QRect pixels;
@@ -83,7 +83,7 @@ struct LabelSpec {
     const char* tooltip;
 };
 
-const LabelSpec kLabels[] = {
+const DesignedLabel kLabels[] = {
     {"Label5", "fck(MPa)", {8, 40, 65, 17}, "txtfckMPa", "Resistência característica do concreto à compressão"},
     {"Label25", "fyk(MPa)", {160, 40, 65, 17}, "txtfykMPa", "Resistência característica do aço à tração"},
     {"Label26", "Gmc", {40, 88, 25, 17}, "txtGmc", "Coeficiente de ponderação da resistência do concreto"},
@@ -114,15 +114,15 @@ TEST_F(WindowTest, TextBoxesStandWhereDesigned) {
     auto* frame = Find<QWidget>("Frame1");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->geometry(), QRect(8, 8, 313, 265));
-    for (const BoxSpec& spec : kBoxes) {
-        QLineEdit* box = Box(spec.name);
+    for (const DesignedBox& designed : kBoxes) {
+        QLineEdit* box = Box(designed.name);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->parentWidget(), frame) << spec.name;
-        EXPECT_EQ(box->geometry(), spec.pixels) << spec.name;
-        EXPECT_EQ(box->text(), spec.startupText) << spec.name;
-        EXPECT_TRUE(box->alignment().testFlag(Qt::AlignRight)) << spec.name;
-        EXPECT_GE(box->maxLength(), 1 << 30) << spec.name;
-        EXPECT_EQ(box->validator(), nullptr) << spec.name;
+        EXPECT_EQ(box->parentWidget(), frame) << designed.name;
+        EXPECT_EQ(box->geometry(), designed.pixels) << designed.name;
+        EXPECT_EQ(box->text(), designed.startupText) << designed.name;
+        EXPECT_TRUE(box->alignment().testFlag(Qt::AlignRight)) << designed.name;
+        EXPECT_GE(box->maxLength(), 1 << 30) << designed.name;
+        EXPECT_EQ(box->validator(), nullptr) << designed.name;
     }
     auto* picture = Find<QWidget>("Picture1");
     ASSERT_NE(picture, nullptr);
@@ -130,13 +130,13 @@ TEST_F(WindowTest, TextBoxesStandWhereDesigned) {
 }
 
 TEST_F(WindowTest, LabelsNameTheirBoxes) {
-    for (const LabelSpec& spec : kLabels) {
-        auto* label = Find<QLabel>(spec.name);
+    for (const DesignedLabel& designed : kLabels) {
+        auto* label = Find<QLabel>(designed.name);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->text(), QString::fromUtf8(spec.caption)) << spec.name;
-        EXPECT_EQ(label->geometry(), spec.pixels) << spec.name;
-        EXPECT_EQ(label->toolTip(), QString::fromUtf8(spec.tooltip)) << spec.name;
-        EXPECT_EQ(label->buddy(), Box(spec.buddy)) << spec.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(designed.caption)) << designed.name;
+        EXPECT_EQ(label->geometry(), designed.pixels) << designed.name;
+        EXPECT_EQ(label->toolTip(), QString::fromUtf8(designed.tooltip)) << designed.name;
+        EXPECT_EQ(label->buddy(), Box(designed.buddy)) << designed.name;
     }
 }
 
