@@ -269,6 +269,15 @@ TEST_F(WindowTest, ResizingMovesNothing) {
     EXPECT_EQ(Find<QWidget>("Picture1")->geometry(), picture);
 }
 
+TEST_F(WindowTest, CannotBeMaximised) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.showMaximized();
+    QApplication::processEvents();
+    EXPECT_FALSE(window.isMaximized());
+    EXPECT_EQ(window.centralWidget()->size(), QSize(898, 281));
+}
+
 TEST_F(WindowTest, SairClosesTheWindow) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include <QAction>
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QApplication>
@@ -140,6 +141,15 @@ frmIO::frmIO(QWidget* parent)
         move(frame.topLeft());
     }
     boxes_.at(TextBox::txtfckMPa)->setFocus();
+}
+
+void frmIO::changeEvent(QEvent* event) {
+    // The border asks the window manager for no maximise button; one that offers it
+    // anyway (or a double click on the title) is undone here.
+    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QMainWindow::changeEvent(event);
 }
 
 void frmIO::BuildInputFrame() {

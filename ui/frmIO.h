@@ -33,6 +33,9 @@ public:
 
     void SetMessagePresenter(MessagePresenter presenter);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildInputFrame();
     void BuildMenus();
