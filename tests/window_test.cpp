@@ -294,6 +294,9 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // A user whose separator is the decimal point the start-up texts are written with,
+    // whatever the locale of the machine the tests run on.
+    qputenv("LC_ALL", "C");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
