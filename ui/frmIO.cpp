@@ -3,12 +3,11 @@
 #include <limits>
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
-#include <QApplication>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -98,6 +97,13 @@ void PaintInMenuColour(QWidget* widget) {
     widget->setAutoFillBackground(true);
 }
 
+// Back to the normal cursor, however many waits were set.
+void RestoreCursor() {
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
@@ -135,7 +141,7 @@ frmIO::frmIO(QWidget* parent)
 
     // Client area 13470 x 4215 twips below the menu bar, centred on the screen.
     resize(Twips(13470), Twips(4215) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -214,17 +220,13 @@ void frmIO::mnuRun_Click() {
     // The run holds the one interface thread until it ends; the cursor says so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     modRun::RunCalculation(*this, regional_);
-    while (QApplication::overrideCursor() != nullptr) {
-        QApplication::restoreOverrideCursor();
-    }
+    RestoreCursor();
 }
 
 std::string frmIO::ReadFieldText(TextBox box) { return boxes_.at(box)->text().toStdString(); }
 
 void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
-    while (QApplication::overrideCursor() != nullptr) {
-        QApplication::restoreOverrideCursor();  // the user is asked to act now
-    }
+    RestoreCursor();  // the user is asked to act now
     QMessageBox box(BoxIcon(icon), QString::fromStdString(title.value_or(kApplicationTitle)),
                     QString::fromStdString(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);

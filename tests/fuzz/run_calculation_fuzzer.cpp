@@ -23,7 +23,6 @@
 #include "calc/calculation_error.h"
 #include "calc/design_values.h"
 #include "calc/modRun.h"
-#include "calc/single_precision.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
 #include "tests/file_bytes.h"
