@@ -7,6 +7,7 @@
 // a decimal point, then the ten field texts one per line, in the order the run reads
 // them (bw, h, d', Dtx, fck, fyk, Gmc, Gms, As1, As2); missing lines are empty boxes.
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -25,7 +26,6 @@
 #include "calc/modRun.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
-#include "tests/file_bytes.h"
 #include "ui/locale_regional_settings.h"
 
 namespace {
@@ -37,27 +37,40 @@ constexpr TextBox kReadOrder[] = {TextBox::txtbw,     TextBox::txth,      TextBo
                                   TextBox::txtfckMPa, TextBox::txtfykMPa, TextBox::txtGmc, TextBox::txtGms,
                                   TextBox::txtAs1,    TextBox::txtAs2};
 
-// Sweeps longer than this are cut short here, to keep each input quick.
-constexpr double kMostPositions = 1e6;
+// Longer sweeps are skipped: they teach the fuzzer nothing about reading texts,
+// arithmetic errors or formatting that a short one does not, and the benchmark and the
+// property test cover them. Single-precision steps can be up to a third shorter than
+// Dtx, so a run has at most about 1.5 times this many positions.
+constexpr double kMostPositions = 4000;
 
-const std::string kEarlierReport = "an earlier report\r\n";
+constexpr std::string_view kEarlierReport = "an earlier report\r\n";
 
-[[noreturn]] void Fail(const std::string& what) {
-    std::fprintf(stderr, "FUZZ CHECK FAILED: %s\n", what.c_str());
+// Checks build no text unless they fail: a report of thousands of rows is read in one
+// pass, with no allocation per row.
+[[noreturn]] void Fail(std::string_view what, std::string_view context) {
+    std::fprintf(stderr, "FUZZ CHECK FAILED: %.*s: %.*s\n", static_cast<int>(what.size()), what.data(),
+                 static_cast<int>(context.size()), context.data());
     std::abort();
 }
 
-void Check(bool ok, const std::string& what) {
+void Check(bool ok, std::string_view what, std::string_view context = {}) {
     if (!ok) {
-        Fail(what);
+        Fail(what, context);
     }
 }
 
-// A folder of its own for the reports, left as the current folder.
+// A folder of its own for the reports, left as the current folder; on a memory file
+// system where there is one, so that a run costs no disk writes.
 void EnterScratchFolder() {
     static const bool entered = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvo-fuzz-XXXXXX").string();
-        Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder");
+        const std::filesystem::path shm = "/dev/shm";
+        std::error_code error;
+        const std::filesystem::path parent =
+            std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
+                ? shm
+                : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "sarvo-fuzz-XXXXXX").string();
+        Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder", pattern);
         std::filesystem::current_path(pattern);
         static std::string folder = pattern;
         std::atexit([] {
@@ -67,6 +80,28 @@ void EnterScratchFolder() {
         return true;
     }();
     (void)entered;
+}
+
+// The whole file, into a buffer that is kept from one input to the next.
+const std::string& ReadReport() {
+    static std::string bytes;
+    bytes.clear();
+    std::FILE* file = std::fopen(ReportFile::kFileName, "rb");
+    Check(file != nullptr, "the report cannot be read back");
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+void WriteEarlierReport() {
+    std::FILE* file = std::fopen(ReportFile::kFileName, "wb");
+    Check(file != nullptr && std::fwrite(kEarlierReport.data(), 1, kEarlierReport.size(), file) == kEarlierReport.size(),
+          "cannot write the earlier report");
+    Check(std::fclose(file) == 0, "cannot write the earlier report");
 }
 
 // The ten values, when every text is a number in range; nothing otherwise.
@@ -83,93 +118,114 @@ std::optional<DesignInput> ReadInput(const FakeWindow& window, const RegionalSet
                        values[5], values[6], values[7], values[8], values[9]};
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // digits [sep digits], with exactly `decimals` digits after the separator.
 bool IsFixed(std::string_view text, int decimals, char sep) {
     if (!text.empty() && text[0] == '-') {
         text.remove_prefix(1);
     }
-    const std::size_t point = decimals == 0 ? text.size() : text.size() - static_cast<std::size_t>(decimals) - 1;
-    if (text.size() < static_cast<std::size_t>(decimals) + (decimals ? 2 : 1) || point == 0) {
+    const auto fraction = static_cast<std::size_t>(decimals);
+    const std::size_t integer = decimals == 0 ? text.size() : text.size() - fraction - 1;
+    if (text.size() < fraction + (decimals ? 2 : 1) || integer == 0) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool isSeparator = decimals > 0 && i == point;
-        if (isSeparator ? text[i] != sep : (text[i] < '0' || text[i] > '9')) {
+        const bool isSeparator = decimals > 0 && i == integer;
+        if (isSeparator ? text[i] != sep : !IsDigit(text[i])) {
             return false;
         }
     }
     return true;
 }
 
-void CheckGeneral(std::string_view text, float value, char sep, const std::string& line) {
-    Check(text.size() >= 3 && (text[0] == ' ' || text[0] == '-') && text.back() == ' ', "plain number: " + line);
-    std::string digits(text.substr(1, text.size() - 2));
-    for (char& c : digits) {
-        if (c == sep) {
-            c = '.';
-        }
+void CheckGeneral(std::string_view text, float value, char sep, std::string_view line) {
+    Check(text.size() >= 3 && text.size() < 40 && (text[0] == ' ' || text[0] == '-') && text.back() == ' ',
+          "plain number", line);
+    char digits[40];
+    const std::size_t count = text.size() - 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        digits[i] = text[1 + i] == sep ? '.' : text[1 + i];
     }
     float parsed = 0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-    Check(result.ec == std::errc() && result.ptr == digits.data() + digits.size(), "plain number: " + line);
+    const auto result = std::from_chars(digits, digits + count, parsed);
+    Check(result.ec == std::errc() && result.ptr == digits + count, "plain number", line);
     if (text[0] == '-') {
         parsed = -parsed;
     }
     const double scale = std::max(std::fabs(static_cast<double>(value)), 1e-38);
-    Check(std::fabs(static_cast<double>(parsed) - value) <= 5e-7 * scale + 1e-45,
-          "plain number does not read back: " + line);
+    Check(std::fabs(static_cast<double>(parsed) - value) <= 5e-7 * scale + 1e-45, "plain number does not read back",
+          line);
 }
 
-void CheckRow(const std::string& line, char sep) {
+// The eleven pairs of a row, each value after the first ten followed by three blanks.
+void CheckRow(std::string_view line, char sep) {
     static constexpr std::pair<std::string_view, int> kColumns[] = {
         {"  x=", 1},  {" Rcd=", 0}, {" Eps1=", 2}, {" Sgs1d=", 1}, {" Rs1d=", 0}, {" Eps2=", 2},
         {" Sgs2d=", 1}, {" Rs2d=", 0}, {" NRd=", 0},  {" MRd=", 0},   {" e=", 2}};
-    std::string_view rest(line);
+    std::string_view rest = line;
     for (std::size_t i = 0; i < std::size(kColumns); ++i) {
         const auto [label, decimals] = kColumns[i];
-        Check(rest.substr(0, label.size()) == label, "row label " + std::string(label) + ": " + line);
+        Check(rest.substr(0, label.size()) == label, label, line);
         rest.remove_prefix(label.size());
         const bool last = i + 1 == std::size(kColumns);
-        const std::size_t end = last ? rest.size() : rest.find("   ");
-        Check(end != std::string_view::npos, "row spacing: " + line);
-        Check(IsFixed(rest.substr(0, end), decimals, sep), "row value after " + std::string(label) + ": " + line);
-        rest.remove_prefix(last ? end : end + 3);
+        std::size_t end = 0;
+        while (end < rest.size() && rest[end] != ' ') {
+            ++end;
+        }
+        Check(IsFixed(rest.substr(0, end), decimals, sep), label, line);
+        rest.remove_prefix(end);
+        if (!last) {
+            Check(rest.substr(0, 3) == "   ", "row spacing", line);
+            rest.remove_prefix(3);
+        }
     }
+    Check(rest.empty(), "text after the last pair", line);
 }
 
-void CheckHeader(const std::vector<std::string>& lines, const DesignInput& in, char sep) {
-    Check(lines.size() >= 16, "the header is short");
-    Check(lines[0] == " Programa Sarvo - Flex\xE3o Composta Normal Vers\xE3o 2", "line 1");
-    Check(lines[1] == " C\xE1lculo pela NBR-6118 Dom\xEDnios 3 e 4", "line 2");
-    Check(lines[2] == " Unidades: F=kN L=cm Ep=%", "line 3");
-    Check(lines[3] == " Dados", "line 4");
+// Splits a CR LF file into its lines as it checks the line ends, calling `visit` with
+// each line's index and text.
+template <typename Visit>
+std::size_t ForEachLine(std::string_view bytes, Visit visit) {
+    Check(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n", "the last line has no CR LF");
+    std::size_t index = 0;
+    while (!bytes.empty()) {
+        const std::size_t feed = bytes.find('\n');
+        Check(feed != std::string_view::npos && feed > 0 && bytes[feed - 1] == '\r', "a bare line feed");
+        const std::string_view line = bytes.substr(0, feed - 1);
+        Check(line.find('\r') == std::string_view::npos, "a bare carriage return", line);
+        visit(index++, line);
+        bytes.remove_prefix(feed + 1);
+    }
+    return index;
+}
+
+void CheckHeaderLine(std::size_t index, std::string_view line, const DesignInput& in, char sep) {
+    static constexpr std::string_view kFixed[] = {" Programa Sarvo - Flex\xE3o Composta Normal Vers\xE3o 2",
+                                                  " C\xE1lculo pela NBR-6118 Dom\xEDnios 3 e 4",
+                                                  " Unidades: F=kN L=cm Ep=%", " Dados"};
     const std::pair<std::string_view, float> echo[] = {
         {"  bw(cm)=", in.bw},   {"  h(cm)=", in.h},     {"  d'(cm)=", in.dl},       {"  Dtx(cm)=", in.Dtx},
         {"  fck(MPa)=", in.fck}, {"  fyk(MPa)=", in.fyk}, {"  Gmc=", in.Gmc},         {"  Gms=", in.Gms},
         {"  As1(cm\xB2)=", in.As1}, {"  As2(cm\xB2)=", in.As2}};
-    for (std::size_t i = 0; i < std::size(echo); ++i) {
-        const std::string& line = lines[4 + i];
-        Check(line.compare(0, echo[i].first.size(), echo[i].first) == 0, "echo label: " + line);
-        CheckGeneral(std::string_view(line).substr(echo[i].first.size()), echo[i].second, sep, line);
+    if (index < 4) {
+        Check(line == kFixed[index], "title block", line);
+    } else if (index < 14) {
+        const auto& [label, value] = echo[index - 4];
+        Check(line.substr(0, label.size()) == label, "echo label", line);
+        CheckGeneral(line.substr(label.size()), value, sep, line);
+    } else if (index == 14) {
+        Check(line == " Resultados", "line 15", line);
+    } else {
+        Check(line.substr(0, 7) == "  Epyd=" && IsFixed(line.substr(7), 2, sep), "line 16", line);
     }
-    Check(lines[14] == " Resultados", "line 15");
-    Check(lines[15].compare(0, 7, "  Epyd=") == 0 && IsFixed(std::string_view(lines[15]).substr(7), 2, sep),
-          "line 16: " + lines[15]);
-}
-
-std::vector<std::string> ReportLines(const std::string& bytes) {
-    Check(bytes.size() >= 2 && bytes.compare(bytes.size() - 2, 2, "\r\n") == 0, "the last line has no CR LF");
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
-            Check(i > 0 && bytes[i - 1] == '\r', "a bare line feed");
-        } else if (bytes[i] == '\r') {
-            Check(i + 1 < bytes.size() && bytes[i + 1] == '\n', "a bare carriage return");
-        }
-    }
-    return SplitCrLfLines(bytes);
 }
 
 }  // namespace
+
+// Freed memory is held back a little only: the checks allocate little, and a long
+// campaign should stay well under 200 MB.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const LocaleRegionalSettings point{QLocale::c()};
@@ -208,7 +264,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // too long a sweep for a fuzzing run
     }
 
-    WriteBytes(ReportFile::kFileName, kEarlierReport);
+    WriteEarlierReport();
     modRun::RunCalculation(window, regional);
 
     Check(window.messages.size() == 1, "not exactly one message");
@@ -217,18 +273,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool success = message.icon == MessageIcon::Information;
     Check(success ? message.text == modRun::kSuccessMessage
                   : message.icon == MessageIcon::Critical && message.text == modRun::kFailureMessage,
-          "a message that is neither the success nor the failure one");
+          "a message that is neither the success nor the failure one", message.text);
 
-    const std::string report = ReadBytes(ReportFile::kFileName);
+    const std::string& report = ReadReport();
     if (!values) {
         Check(!success, "success with a field that is not a number, or a zero partial factor");
         Check(report == kEarlierReport, "an error before the report was opened changed it");
         return 0;
     }
-    const std::vector<std::string> reportLines = ReportLines(report);
-    CheckHeader(reportLines, *input, sep);
-    for (std::size_t i = 16; i < reportLines.size(); ++i) {
-        CheckRow(reportLines[i], sep);
-    }
+    const std::size_t lineCount = ForEachLine(report, [&](std::size_t index, std::string_view line) {
+        if (index < 16) {
+            CheckHeaderLine(index, line, *input, sep);
+        } else {
+            CheckRow(line, sep);
+        }
+    });
+    Check(lineCount >= 16, "the header is short");
     return 0;
 }
