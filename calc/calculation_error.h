@@ -11,19 +11,9 @@ struct CalculationError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A field that is empty, not a number, or beyond the single-precision range.
-struct InputError : CalculationError {
-    using CalculationError::CalculationError;
-};
-
 // A division by zero, a non-finite value or one beyond the single-precision range,
 // or a sweep that would never end.
 struct ArithmeticError : CalculationError {
-    using CalculationError::CalculationError;
-};
-
-// The report file could not be created or written.
-struct ReportError : CalculationError {
     using CalculationError::CalculationError;
 };
 

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "calc/calculation_error.h"
 #include "report/number_text.h"
 #include "report/windows1252.h"
 

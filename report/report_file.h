@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdio>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "calc/records.h"
 
 namespace sarvo {
+
+// The report file could not be created or written.
+struct ReportError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // "Sarvo.txt" in the current folder: Windows-1252, CR LF after every line, no byte
 // order mark. Rows are written as they come through a buffer of fixed size, so memory

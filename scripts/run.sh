@@ -5,4 +5,4 @@ here=$(pwd)
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 cd "$here"
-exec "$(dirname "$0")/../build/ui/sarvo"
+exec "$(dirname "$0")/../build/qt/sarvo"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/run_window.h"
+#include "run/run_window.h"
 
 namespace sarvo::testing {
 

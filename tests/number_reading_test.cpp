@@ -1,10 +1,9 @@
 #include <optional>
 #include <ostream>
-#include <string>
 
 #include <gtest/gtest.h>
 
-#include "ui/locale_regional_settings.h"
+#include "run/number_reading.h"
 
 // How the text of a field becomes a number: strictly, with the user's decimal
 // separator, the same whatever platform shows the window.
@@ -22,17 +21,10 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
     *os << '"' << c.text << "\" with separator \"" << c.separator << '"';
 }
 
-std::optional<double> Read(const std::string& text, const std::string& separator) {
-    const QLocale locale = separator == "." ? QLocale::c()
-                           : separator == "," ? QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                              : QLocale(QLocale::Arabic, QLocale::Egypt);
-    return LocaleRegionalSettings(locale).ParseNumber(text);
-}
-
 class NumberReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberReading, ReadsStrictly) {
-    EXPECT_EQ(Read(GetParam().text, GetParam().separator), GetParam().number);
+    EXPECT_EQ(ReadNumber(GetParam().text, GetParam().separator), GetParam().number);
 }
 
 constexpr std::nullopt_t kNotANumber = std::nullopt;

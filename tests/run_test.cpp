@@ -5,12 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/modRun.h"
+#include "run/modRun.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "ui/locale_regional_settings.h"
 
 namespace sarvo {
 namespace {
@@ -18,8 +17,8 @@ namespace {
 using namespace sarvo::testing;
 namespace fs = std::filesystem;
 
-const LocaleRegionalSettings kPoint{QLocale::c()};
-const LocaleRegionalSettings kComma{QLocale(QLocale::Portuguese, QLocale::Brazil)};
+constexpr const char* kPoint = ".";
+constexpr const char* kComma = ",";
 
 std::string Report() { return ReadBytes(ReportFile::kFileName); }
 
@@ -68,14 +67,14 @@ TEST(RunCalculation, StartupTextsWithACommaInABrazilianLocale) {
 
 // Errors found before the report is opened: an earlier report stays byte for byte.
 struct BadField {
-    const RegionalSettings* regional;
+    const char* separator;
     TextBox box;
     const char* text;
 };
 
 void PrintTo(const BadField& c, std::ostream* os) {
     *os << '"' << c.text << "\" in box " << static_cast<int>(c.box) << " with separator \""
-        << c.regional->DecimalSeparator() << '"';
+        << c.separator << '"';
 }
 
 class BadFieldText : public ::testing::TestWithParam<BadField> {};
@@ -86,22 +85,22 @@ TEST_P(BadFieldText, FailsAndKeepsTheEarlierReport) {
     WriteBytes(ReportFile::kFileName, earlier);
     FakeWindow window;
     window.texts[GetParam().box] = GetParam().text;
-    modRun::RunCalculation(window, *GetParam().regional);
+    modRun::RunCalculation(window, GetParam().separator);
     ExpectFailure(window);
     EXPECT_EQ(Report(), earlier);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFieldText,
-    ::testing::Values(BadField{&kPoint, TextBox::txtbw, ""}, BadField{&kPoint, TextBox::txtAs2, ""},
-                      BadField{&kPoint, TextBox::txth, "   "}, BadField{&kPoint, TextBox::txtdl, "abc"},
-                      BadField{&kPoint, TextBox::txtfckMPa, "20MPa"}, BadField{&kPoint, TextBox::txtfykMPa, "inf"},
-                      BadField{&kPoint, TextBox::txtAs1, "nan"}, BadField{&kPoint, TextBox::txtbw, "1e39"},
-                      BadField{&kPoint, TextBox::txtbw, "-1e39"}, BadField{&kPoint, TextBox::txtGmc, "0"},
-                      BadField{&kPoint, TextBox::txtGms, "0"},
+    ::testing::Values(BadField{kPoint, TextBox::txtbw, ""}, BadField{kPoint, TextBox::txtAs2, ""},
+                      BadField{kPoint, TextBox::txth, "   "}, BadField{kPoint, TextBox::txtdl, "abc"},
+                      BadField{kPoint, TextBox::txtfckMPa, "20MPa"}, BadField{kPoint, TextBox::txtfykMPa, "inf"},
+                      BadField{kPoint, TextBox::txtAs1, "nan"}, BadField{kPoint, TextBox::txtbw, "1e39"},
+                      BadField{kPoint, TextBox::txtbw, "-1e39"}, BadField{kPoint, TextBox::txtGmc, "0"},
+                      BadField{kPoint, TextBox::txtGms, "0"},
                       // the other locale's separator is never read as another number
-                      BadField{&kComma, TextBox::txtGmc, "1.4"}, BadField{&kComma, TextBox::txtGmc, "1.400"},
-                      BadField{&kPoint, TextBox::txtGmc, "1,4"}, BadField{&kPoint, TextBox::txtfykMPa, "1,000"}));
+                      BadField{kComma, TextBox::txtGmc, "1.4"}, BadField{kComma, TextBox::txtGmc, "1.400"},
+                      BadField{kPoint, TextBox::txtGmc, "1,4"}, BadField{kPoint, TextBox::txtfykMPa, "1,000"}));
 
 TEST(RunCalculation, SweepErrorsKeepTheHeaderAndLetTheNextRunWork) {
     for (const char* dtx : {"0", "-0.1", "1e-37"}) {

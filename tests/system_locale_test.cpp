@@ -1,33 +1,53 @@
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
 #include <gtest/gtest.h>
 
-#include "calc/modRun.h"
+#include <string>
+
+#include "qt/frmIO.h"
+#include "qt/user_locale.h"
 #include "report/report_file.h"
-#include "tests/fake_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "ui/locale_regional_settings.h"
 
-// Run with LC_ALL=pt_BR.UTF-8: the user's locale comes from the environment.
+// Run with LC_ALL=pt_BR.UTF-8: the program takes the user's separator from the
+// environment, shows the start-up texts with it, and reads and writes it.
 
 namespace sarvo {
 namespace {
 
 using namespace sarvo::testing;
 
-TEST(SystemLocale, BrazilianUserReadsAndWritesCommas) {
-    const LocaleRegionalSettings regional;
-    EXPECT_EQ(regional.DecimalSeparator(), ",");
-    EXPECT_EQ(regional.ParseNumber("1,4"), 1.4);
-    EXPECT_FALSE(regional.ParseNumber("1.4").has_value());
+TEST(SystemLocale, BrazilianUserCalculatesWithTheStartupTexts) {
+    EXPECT_EQ(UserDecimalSeparator(), ",");
+    frmIO window;
+    std::vector<QMessageBox::Icon> icons;
+    window.SetMessagePresenter([&icons](QMessageBox& box) { icons.push_back(box.icon()); });
+    const char* const startup[][2] = {{"txtGmc", "1,4"}, {"txtGms", "1,15"}, {"txtDtx", "0,1"},
+                                      {"txtAs1", "2,5"}, {"txtAs2", "2,5"},  {"txtfykMPa", "500"}};
+    for (const auto& [name, text] : startup) {
+        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->text(), text) << name;
+    }
 
     ScratchFolder folder;
-    FakeWindow window;
-    window.UseCommas();
-    modRun::RunCalculation(window, regional);
-    ASSERT_EQ(window.messages.size(), 1u);
-    EXPECT_EQ(window.messages[0].icon, MessageIcon::Information);
+    window.findChild<QAction*>(QStringLiteral("mnuRun"))->trigger();
+    EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Information});
     EXPECT_EQ(ReadBytes(ReportFile::kFileName), ReadBytes(std::string(SARVO_TEST_DATA_DIR) + "/startup_comma.txt"));
 }
 
 }  // namespace
 }  // namespace sarvo
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

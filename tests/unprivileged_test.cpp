@@ -9,12 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/modRun.h"
+#include "run/modRun.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "ui/locale_regional_settings.h"
 
 namespace sarvo {
 namespace {
@@ -34,12 +33,11 @@ protected:
 
     ScratchFolder folder;
     FakeWindow window;
-    const LocaleRegionalSettings regional{QLocale::c()};
 };
 
 TEST_F(Unprivileged, FolderWithoutWritePermission) {
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    modRun::RunCalculation(window, regional);
+    modRun::RunCalculation(window, ".");
     ExpectFailure();
     EXPECT_FALSE(fs::exists(ReportFile::kFileName));
     fs::permissions(folder.path(), fs::perms::owner_all);  // so the folder can be removed
@@ -49,7 +47,7 @@ TEST_F(Unprivileged, ReadOnlyReportIsKept) {
     const std::string earlier = "an earlier report\r\n";
     WriteBytes(ReportFile::kFileName, earlier);
     fs::permissions(ReportFile::kFileName, fs::perms::owner_read);
-    modRun::RunCalculation(window, regional);
+    modRun::RunCalculation(window, ".");
     ExpectFailure();
     EXPECT_EQ(ReadBytes(ReportFile::kFileName), earlier);
 }

@@ -18,7 +18,7 @@
 #include "report/report_file.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "ui/frmIO.h"
+#include "qt/frmIO.h"
 
 namespace sarvo {
 namespace {

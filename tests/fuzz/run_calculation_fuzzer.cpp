@@ -23,10 +23,10 @@
 
 #include "calc/calculation_error.h"
 #include "calc/design_values.h"
-#include "calc/modRun.h"
+#include "run/modRun.h"
+#include "run/number_reading.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
-#include "ui/locale_regional_settings.h"
 
 namespace {
 
@@ -105,10 +105,10 @@ void WriteEarlierReport() {
 }
 
 // The ten values, when every text is a number in range; nothing otherwise.
-std::optional<DesignInput> ReadInput(const FakeWindow& window, const RegionalSettings& regional) {
+std::optional<DesignInput> ReadInput(const FakeWindow& window, std::string_view separator) {
     float values[10];
     for (int i = 0; i < 10; ++i) {
-        const std::optional<double> number = regional.ParseNumber(window.texts.at(kReadOrder[i]));
+        const std::optional<double> number = ReadNumber(window.texts.at(kReadOrder[i]), separator);
         if (!number || !(std::fabs(*number) <= static_cast<double>(FLT_MAX))) {
             return std::nullopt;
         }
@@ -228,8 +228,6 @@ void CheckHeaderLine(std::size_t index, std::string_view line, const DesignInput
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const LocaleRegionalSettings point{QLocale::c()};
-    static const LocaleRegionalSettings comma{QLocale(QLocale::Portuguese, QLocale::Brazil)};
     EnterScratchFolder();
 
     std::vector<std::string> lines;
@@ -243,7 +241,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text.remove_prefix(end + 1);
     }
     const bool useComma = lines[0] == ",";
-    const LocaleRegionalSettings& regional = useComma ? comma : point;
     const char sep = useComma ? ',' : '.';
     FakeWindow window;
     for (std::size_t i = 0; i < 10; ++i) {
@@ -251,7 +248,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // What the run should find before it opens the report.
-    const std::optional<DesignInput> input = ReadInput(window, regional);
+    const std::optional<DesignInput> input = ReadInput(window, std::string_view(&sep, 1));
     std::optional<DesignValues> values;
     if (input) {
         try {
@@ -265,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     WriteEarlierReport();
-    modRun::RunCalculation(window, regional);
+    modRun::RunCalculation(window, std::string_view(&sep, 1));
 
     Check(window.messages.size() == 1, "not exactly one message");
     const ShownMessage& message = window.messages[0];

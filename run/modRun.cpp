@@ -1,13 +1,14 @@
-#include "calc/modRun.h"
+#include "run/modRun.h"
 
 #include <array>
 #include <exception>
 #include <utility>
 
-#include "report/report_file.h"
 #include "calc/design_values.h"
 #include "calc/single_precision.h"
 #include "calc/sweep.h"
+#include "report/report_file.h"
+#include "run/number_reading.h"
 
 namespace sarvo::modRun {
 
@@ -27,8 +28,13 @@ constexpr std::array<std::pair<TextBox, float DesignInput::*>, 10> kFields{{
     {TextBox::txtAs2, &DesignInput::As2},
 }};
 
-float ReadField(RunWindow& window, const RegionalSettings& regional, TextBox box) {
-    const std::optional<double> number = regional.ParseNumber(window.ReadFieldText(box));
+// A field that is empty, not a number, or beyond the single-precision range.
+struct InputError : CalculationError {
+    using CalculationError::CalculationError;
+};
+
+float ReadField(RunWindow& window, std::string_view decimalSeparator, TextBox box) {
+    const std::optional<double> number = ReadNumber(window.ReadFieldText(box), decimalSeparator);
     if (!number) {
         throw InputError("a field is empty or not a number");
     }
@@ -39,15 +45,15 @@ float ReadField(RunWindow& window, const RegionalSettings& regional, TextBox box
     }
 }
 
-void Calculate(RunWindow& window, const RegionalSettings& regional) {
+void Calculate(RunWindow& window, std::string_view decimalSeparator) {
     DesignInput input;
     for (const auto& [box, field] : kFields) {
-        input.*field = ReadField(window, regional, box);
+        input.*field = ReadField(window, decimalSeparator, box);
     }
     const DesignValues values = DeriveDesignValues(input);
 
     // Closed by its destructor on the failure path too, so the next run can open it.
-    ReportFile report(regional.DecimalSeparator());
+    ReportFile report(decimalSeparator);
     report.Open();
     report.WriteHeader(input, values.Epyd);
     SweepNeutralAxis(input, values, [&report](const TableRow& row) { report.WriteRow(row); });
@@ -56,9 +62,9 @@ void Calculate(RunWindow& window, const RegionalSettings& regional) {
 
 }  // namespace
 
-void RunCalculation(RunWindow& window, const RegionalSettings& regional) {
+void RunCalculation(RunWindow& window, std::string_view decimalSeparator) {
     try {
-        Calculate(window, regional);
+        Calculate(window, decimalSeparator);
     } catch (const std::exception&) {
         window.ShowMessage(kFailureMessage, MessageIcon::Critical);
         return;

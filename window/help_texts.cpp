@@ -1,4 +1,4 @@
-#include "ui/help_texts.h"
+#include "window/help_texts.h"
 
 #include <initializer_list>
 #include <string_view>

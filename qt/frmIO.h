@@ -2,30 +2,31 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 #include <QMainWindow>
 
-#include "calc/run_window.h"
-#include "ui/locale_regional_settings.h"
+#include "qt/user_locale.h"
+#include "run/run_window.h"
+#include "window/window_design.h"
 
 class QLineEdit;
 class QMessageBox;
 
 namespace sarvo {
 
-// The program's only window: the ten input boxes, the diagram of the section model
-// and the menu bar with "Calcular", "Ajuda" and "Sair". It is what the calculation
-// run reads its texts from and shows its messages over.
+// The program's only window, rendered from its design: the ten input boxes, the
+// diagram of the section model and the menu bar with "Calcular", "Ajuda" and "Sair".
+// It is what the calculation run reads its texts from and shows its messages over.
 class frmIO : public QMainWindow, public RunWindow {
 public:
     // Shows a prepared message box and returns when it is dismissed. The default
     // runs it modally; tests answer it instead.
     using MessagePresenter = std::function<void(QMessageBox&)>;
 
-    // The title of a message box that has none of its own.
-    static constexpr const char* kApplicationTitle = "Mibor";
-
-    explicit frmIO(QWidget* parent = nullptr);
+    // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
+    // run reads and writes numbers with it.
+    explicit frmIO(std::string decimalSeparator = UserDecimalSeparator(), QWidget* parent = nullptr);
 
     std::string ReadFieldText(TextBox box) override;
     void ShowMessage(const std::string& text, MessageIcon icon,
@@ -39,10 +40,11 @@ protected:
 private:
     void BuildInputFrame();
     void BuildMenus();
-    void mnuRun_Click();
+    void AddMenuCommand(QWidget* menu, const design::MenuDesign& item);
+    void OnMenuCommand(design::MenuCommand command);
 
+    std::string decimalSeparator_;
     std::map<TextBox, QLineEdit*> boxes_;
-    LocaleRegionalSettings regional_;
     MessagePresenter presenter_;
 };
 

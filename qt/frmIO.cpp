@@ -1,0 +1,210 @@
+#include "qt/frmIO.h"
+
+#include <utility>
+
+#include <limits>
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "qt/section_diagram.h"
+#include "qt/twips.h"
+
+namespace sarvo {
+
+namespace {
+
+// The faces of the design first, then the nearest that a Linux desktop has.
+QString ToQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont MonospacedFont() {
+    QFont font;
+    font.setFamilies({ToQt(design::kInputFont.face), QStringLiteral("DejaVu Sans Mono"),
+                      QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(design::kInputFont.points);
+    // The labels are as wide as their captions in the design's face, whose digits
+    // advance 0.55 em; a wider face is narrowed to that so no caption is cut.
+    constexpr double kDesignAdvance = 0.55;
+    const double advance = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    const double target = kDesignAdvance * QFontInfo(font).pixelSize();
+    if (advance > target) {
+        font.setStretch(static_cast<int>(100 * target / advance));
+    }
+    return font;
+}
+
+QFont FrameCaptionFont() {
+    QFont font;
+    font.setFamilies({ToQt(design::kFrameFont.face), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Liberation Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(design::kFrameFont.points);
+    return font;
+}
+
+void PaintInMenuColour(QWidget* widget) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// Back to the normal cursor, however many waits were set.
+void RestoreCursor() {
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+frmIO::frmIO(std::string decimalSeparator, QWidget* parent)
+    : QMainWindow(parent),
+      decimalSeparator_(std::move(decimalSeparator)),
+      presenter_([](QMessageBox& box) { box.exec(); }) {
+    setObjectName(ToQt(design::kWindowName));
+    setWindowTitle(ToQt(design::kWindowCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/images/sarvo-32.png")));
+    // Sizable, with a minimise button and no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    PaintInMenuColour(client);
+    setCentralWidget(client);  // no layout: the controls keep their places when resized
+
+    BuildInputFrame();
+    auto* picture = new SectionDiagram(client);
+    picture->setObjectName(ToQt(design::kPicture.name));
+    picture->setGeometry(TwipsRect(design::kPicture.place));
+    picture->setAccessibleName(ToQt(design::kPicture.accessibleName));
+    BuildMenus();
+
+    // The client area below the menu bar, centred on the screen.
+    resize(Twips(design::kClientWidth), Twips(design::kClientHeight) + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), size());
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    boxes_.at(design::kInputs[0].box)->setFocus();
+}
+
+void frmIO::changeEvent(QEvent* event) {
+    // The border asks the window manager for no maximise button; one that offers it
+    // anyway (or a double click on the title) is undone here.
+    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void frmIO::BuildInputFrame() {
+    auto* frame = new QGroupBox(ToQt(design::kFrame.caption), centralWidget());
+    frame->setObjectName(ToQt(design::kFrame.name));
+    frame->setFont(FrameCaptionFont());
+    PaintInMenuColour(frame);
+    frame->setGeometry(TwipsRect(design::kFrame.place));
+
+    const QFont font = MonospacedFont();
+    QWidget* previous = nullptr;
+    for (const design::InputDesign& input : design::kInputs) {
+        auto* box = new QLineEdit(ToQt(design::StartupText(input, decimalSeparator_)), frame);
+        box->setObjectName(ToQt(input.boxName));
+        box->setGeometry(TwipsRect(input.boxPlace));
+        box->setFont(font);
+        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setAccessibleDescription(ToQt(input.tooltip));
+
+        auto* label = new QLabel(ToQt(input.caption), frame);
+        label->setObjectName(ToQt(input.labelName));
+        label->setGeometry(TwipsRect(input.labelPlace));
+        label->setFont(font);
+        label->setToolTip(ToQt(input.tooltip));
+        label->setBuddy(box);  // screen readers name the box by its label
+
+        if (previous != nullptr) {
+            setTabOrder(previous, box);  // the inputs are designed in tab order
+        }
+        previous = box;
+        boxes_[input.box] = box;
+    }
+}
+
+void frmIO::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menuBar"));
+    for (const design::MenuDesign& item : design::kMenuBar) {
+        if (item.items.empty()) {
+            AddMenuCommand(bar, item);
+            continue;
+        }
+        QMenu* menu = bar->addMenu(ToQt(item.caption));
+        menu->setObjectName(ToQt(item.name));
+        menu->menuAction()->setObjectName(ToQt(item.name) + QStringLiteral("Action"));
+        for (const design::MenuDesign& command : item.items) {
+            AddMenuCommand(menu, command);
+        }
+    }
+}
+
+void frmIO::AddMenuCommand(QWidget* menu, const design::MenuDesign& item) {
+    auto* action = new QAction(ToQt(item.caption), menu);
+    action->setObjectName(ToQt(item.name));
+    menu->addAction(action);
+    connect(action, &QAction::triggered, this, [this, command = item.command] { OnMenuCommand(command); });
+}
+
+void frmIO::OnMenuCommand(design::MenuCommand command) {
+    if (command == design::MenuCommand::Exit) {
+        close();
+        return;
+    }
+    // A run holds the one interface thread until it ends; the cursor says so.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    design::RunMenuCommand(command, *this, decimalSeparator_);
+    RestoreCursor();
+}
+
+std::string frmIO::ReadFieldText(TextBox box) { return boxes_.at(box)->text().toStdString(); }
+
+void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
+    RestoreCursor();  // the user is asked to act now
+    QMessageBox box(BoxIcon(icon), ToQt(title.value_or(std::string(design::kApplicationTitle))),
+                    QString::fromStdString(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    presenter_(box);
+}
+
+void frmIO::SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+
+}  // namespace sarvo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace sarvo {
+
+// The number a field's text stands for, read strictly with the user's decimal
+// separator (UTF-8, one or more bytes), the same on every platform: blanks around it,
+// a sign (+, - or the minus sign U+2212), digits with at most one separator, and an
+// exponent (e or E, a sign, digits). Digit grouping, the other locale's separator,
+// words such as "inf" and "nan", and magnitudes beyond double precision's range, large
+// or small, are not numbers.
+std::optional<double> ReadNumber(std::string_view utf8, std::string_view decimalSeparator);
+
+}  // namespace sarvo
