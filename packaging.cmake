@@ -6,12 +6,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Equipe Sarvo")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "resistência de seções retangulares de concreto armado (NBR 6118, domínios 3 e 4)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Calcula NRd, MRd e a excentricidade e de uma seção retangular de concreto armado sob flexão composta normal, pela NBR 6118:2023, domínios 3 e 4, e grava a tabela em Sarvo.txt.")
+# Debian's extended description, below the summary that CPack puts first: lines of at
+# most 80 columns.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Calcula NRd, MRd e a excentricidade e de uma seção retangular de concreto
+armado sob flexão composta normal, pela NBR 6118:2023, domínios 3 e 4, e
+grava a tabela em Sarvo.txt, na pasta em que o programa foi aberto.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Equipe Sarvo")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SARVO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's text needs a face; the platform plugins ship with libqt6gui6.

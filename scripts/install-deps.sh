@@ -10,6 +10,7 @@ packages=(
   qt6-base-dev                       # the window, and QLocale for the user's regional settings
   fonts-dejavu-core                  # faces for the window's text on a machine without fonts
   dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file for CPack
+  lintian man-db                     # checking the package, and reading its manual page
   desktop-file-utils appstream       # checking its menu entry and its metadata
 )
 

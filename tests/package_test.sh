@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch root, and
-# checks what the desktop will read from it: the menu entry, the AppStream metadata,
-# the icons the entry names, and that the unpacked program starts and shows its window.
+# checks it: Debian's own checker (lintian) with no error or warning, the manual page,
+# what the desktop will read from it (the menu entry, the AppStream metadata, the icons
+# the entry names), and that the unpacked program starts and shows its window.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -12,8 +13,18 @@ deb=$(ls "$scratch"/package/sarvo_*.deb)
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency from shlibdeps"; exit 1; }
 dpkg-deb --field "$deb" Depends | grep -q 'fonts-dejavu-core' || { echo "no font dependency"; exit 1; }
 
+# Every tag of severity warning or above fails; the overrides, if any, say why.
+lintian --fail-on error,warning --display-level ">=warning" "$deb"
+
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+test -s "$root/usr/share/doc/sarvo/copyright"
+manual=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings -E UTF-8 sarvo 2> "$scratch/man.log")
+if [ -s "$scratch/man.log" ] || ! grep -q "OPÇÕES" <<< "$manual"; then
+  echo "the manual page does not read cleanly:"
+  cat "$scratch/man.log"
+  exit 1
+fi
 entry=$root/usr/share/applications/org.sarvo.Sarvo.desktop
 desktop-file-validate "$entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.sarvo.Sarvo.metainfo.xml"
