@@ -11,6 +11,8 @@ packages=(
   fonts-dejavu-core                  # faces for the window's text on a machine without fonts
   dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file for CPack
   lintian man-db                     # checking the package, and reading its manual page
+  g++-mingw-w64-x86-64-posix nsis    # the Windows program and its installer
+  wine wine64 xvfb xauth             # running them, and their windows, under Wine
   desktop-file-utils appstream       # checking its menu entry and its metadata
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Sarvo and runs every test: the suite, the suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and the whole-calculation fuzzer for a minute.
+# and UndefinedBehaviorSanitizer, the whole-calculation fuzzer for a minute, and the
+# Windows program's suites under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -13,3 +14,5 @@ cmake --build build-asan --parallel "$jobs"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
 bash scripts/fuzz.sh "${SARVO_FUZZ_SECONDS:-60}"
+
+bash scripts/test-windows.sh

@@ -87,6 +87,9 @@ TEST(ReportFile, FolderInTheWayCannotBeCreated) {
 
 TEST(ReportFile, FullDiskIsAWriteError) {
     ScratchFolder folder;
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no full device to write to";
+#endif
     std::filesystem::create_symlink("/dev/full", ReportFile::kFileName);
     const DesignInput in = StartupInput();
     const DesignValues values = DeriveDesignValues(in);

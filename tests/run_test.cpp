@@ -39,9 +39,24 @@ void ExpectFailure(const FakeWindow& window) {
     ExpectOnlyMessage(window, modRun::kFailureMessage, MessageIcon::Critical);
 }
 
+// What tells that a run let go of its report: the process's open files on Linux; on
+// Windows, which refuses to rename a file that is still open, a rename.
+#ifdef _WIN32
+std::size_t OpenFileDescriptors() { return 0; }
+
+bool ReportIsClosed() {
+    std::error_code error;
+    fs::rename(ReportFile::kFileName, "closed.txt", error);
+    fs::rename("closed.txt", ReportFile::kFileName, error);
+    return !error;
+}
+#else
 std::size_t OpenFileDescriptors() {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
 }
+
+bool ReportIsClosed() { return true; }
+#endif
 
 // A run of the start-up texts with a decimal point, which writes the golden report.
 void ExpectStartupRunWritesTheReport() {
@@ -112,6 +127,7 @@ TEST(RunCalculation, SweepErrorsKeepTheHeaderAndLetTheNextRunWork) {
         ExpectFailure(failing);
         EXPECT_EQ(SplitCrLfLines(Report()).size(), 16u) << "Dtx " << dtx;
         EXPECT_EQ(OpenFileDescriptors(), descriptors) << "the report was left open";
+        EXPECT_TRUE(ReportIsClosed()) << "the report was left open";
 
         ExpectStartupRunWritesTheReport();
     }
@@ -167,6 +183,9 @@ TEST(RunCalculation, ReportThatCannotBeCreatedFails) {
 
 TEST(RunCalculation, FullDiskFailsAndTheNextRunWorks) {
     ScratchFolder folder;
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no full device to write to";
+#endif
     fs::create_symlink("/dev/full", ReportFile::kFileName);
     FakeWindow full;
     modRun::RunCalculation(full, kPoint);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <random>
 #include <string>
-
-#include <unistd.h>
+#include <system_error>
 
 namespace sarvo::testing {
 
@@ -12,8 +12,13 @@ namespace sarvo::testing {
 class ScratchFolder {
 public:
     ScratchFolder() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "sarvo-test-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
+        std::random_device random;
+        for (;;) {
+            path_ = std::filesystem::temp_directory_path() / ("sarvo-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) {
+                break;  // a new folder, not one left by another test
+            }
+        }
         std::filesystem::current_path(path_);
     }
     ~ScratchFolder() {

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the Windows program and its tests (scripts/build-windows.sh) and runs them
+# under Wine in a virtual X server: the core suites, the window's tests in a point and
+# in a comma locale, the zip and the installer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build-windows.sh
+
+# One Wine prefix per locale, made afresh before any test runs. Windows are not handed
+# to a window manager (there is none), so closing one does not wait for it.
+for prefix in point:C comma:pt_BR.UTF-8; do
+  export WINEPREFIX=$PWD/build-win/wine-${prefix%%:*}
+  rm -rf "$WINEPREFIX"
+  LC_ALL=${prefix#*:} xvfb-run -a bash -c '
+    scripts/wine-run.sh wineboot -i > /dev/null 2>&1
+    scripts/wine-run.sh reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f > /dev/null
+    wineserver -w'
+done
+unset WINEPREFIX
+
+(cd build-win && xvfb-run -a ctest --output-on-failure --parallel "$(nproc)")

@@ -1,0 +1,325 @@
+#include "win/frmIO.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "win/resource.h"
+#include "win/section_picture.h"
+#include "win/text_encoding.h"
+
+namespace sarvo {
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"SarvoMainWindow";
+constexpr UINT kFirstMenuId = 100;
+
+// Sizable, with a minimise button and no maximise button. Children are not clipped
+// out of its painting: the frame, a group box, paints only its border and caption.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+
+int Pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
+
+HFONT CreateDesignFont(const design::FontDesign& font, UINT dpi, BYTE pitchAndFamily, int width = 0) {
+    // Points to pixels at the window's DPI, rounded as the platform rounds them.
+    const int height = -MulDiv(static_cast<int>(font.points * 100), static_cast<int>(dpi), 7200);
+    const std::wstring face = Utf8ToWide(font.face);
+    return CreateFontW(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, pitchAndFamily, face.c_str());
+}
+
+// The face the system really draws a font with.
+std::wstring ActualFace(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return face;
+}
+
+// The boxes' and labels' face. The labels are as wide as their captions in the
+// design's face, whose characters advance 0.55 em; where the system lacks it and
+// stands in another monospaced face, that one is narrowed to the same advance so no
+// caption is cut.
+HFONT CreateInputFont(UINT dpi) {
+    HFONT font = CreateDesignFont(design::kInputFont, dpi, FIXED_PITCH | FF_MODERN);
+    if (_wcsicmp(ActualFace(font).c_str(), Utf8ToWide(design::kInputFont.face).c_str()) == 0) {
+        return font;
+    }
+    DeleteObject(font);
+    constexpr int kDesignAdvancePercent = 55;
+    const int em = MulDiv(static_cast<int>(design::kInputFont.points * 100), static_cast<int>(dpi), 7200);
+    return CreateDesignFont(design::kInputFont, dpi, FIXED_PITCH | FF_MODERN, MulDiv(em, kDesignAdvancePercent, 100));
+}
+
+void ShowWaitCursor(bool wait) { SetCursor(LoadCursorW(nullptr, wait ? IDC_WAIT : IDC_ARROW)); }
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = instance;
+    wc.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_SARVO), IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    wc.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_SARVO), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_MENU + 1);
+    wc.lpszClassName = kWindowClass;
+    RegisterClassExW(&wc);  // a second registration fails harmlessly
+}
+
+}  // namespace
+
+frmIO::frmIO(HINSTANCE instance, std::string decimalSeparator)
+    : instance_(instance),
+      decimalSeparator_(std::move(decimalSeparator)),
+      presenter_([](HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
+          MessageBoxW(owner, text.c_str(), title.c_str(), type);
+      }) {
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterWindowClass(instance_, &frmIO::WindowProc);
+    RegisterSectionPictureClass(instance_);
+
+    const std::wstring caption = Utf8ToWide(design::kWindowCaption);
+    window_ = CreateWindowExW(0, kWindowClass, caption.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
+    CreateMenuBar();
+    CreateControls();
+    Layout(GetDpiForWindow(window_));
+
+    // Centred on the work area of its monitor.
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    focus_ = boxes_.at(design::kInputs[0].box);
+}
+
+frmIO::~frmIO() {
+    if (window_ != nullptr) {
+        endsProgram_ = false;
+        DestroyWindow(window_);
+    }
+    DeleteObject(inputFont_);
+    DeleteObject(frameFont_);
+}
+
+void frmIO::Show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    SetForegroundWindow(window_);
+    SetFocus(focus_);
+}
+
+HWND frmIO::Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+HWND frmIO::AddControl(std::string_view name, const wchar_t* windowClass, std::string_view text, DWORD style,
+                       DWORD exStyle) {
+    const std::wstring wide = Utf8ToWide(text);
+    const auto id = static_cast<UINT_PTR>(controls_.size() + 1);
+    HWND control = CreateWindowExW(exStyle, windowClass, wide.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                   window_, reinterpret_cast<HMENU>(id), instance_, nullptr);
+    controls_[name] = control;
+    return control;
+}
+
+void frmIO::CreateControls() {
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
+                               instance_, nullptr);
+    // The group box comes first; the controls it frames are its siblings, placed from
+    // its corner. Each label is created just before its box, so that screen readers
+    // name the box by its label, and the boxes' creation order is the tab order.
+    AddControl(design::kFrame.name, WC_BUTTONW, design::kFrame.caption, BS_GROUPBOX);
+    for (const design::InputDesign& input : design::kInputs) {
+        HWND label = AddControl(input.labelName, WC_STATICW, input.caption,
+                                SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX | SS_NOTIFY);
+        AddTooltip(label, input.tooltip);
+        HWND box = AddControl(input.boxName, WC_EDITW, design::StartupText(input, decimalSeparator_),
+                              WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        boxes_[input.box] = box;
+    }
+    AddControl(design::kPicture.name, kSectionPictureClass, design::kPicture.accessibleName, 0);
+}
+
+void frmIO::AddTooltip(HWND control, std::string_view text) {
+    tooltipTexts_.push_back(Utf8ToWide(text));
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = window_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = tooltipTexts_.back().data();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void frmIO::CreateMenuBar() {
+    HMENU bar = CreateMenu();
+    AddMenuItems(bar, design::kMenuBar);
+    SetMenu(window_, bar);
+}
+
+void frmIO::AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items) {
+    for (const design::MenuDesign& item : items) {
+        const std::wstring caption = Utf8ToWide(item.caption);
+        if (!item.items.empty()) {
+            HMENU submenu = CreatePopupMenu();
+            AddMenuItems(submenu, item.items);
+            AppendMenuW(menu, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
+            continue;
+        }
+        const auto id = static_cast<UINT_PTR>(kFirstMenuId + menuCommands_.size());
+        menuCommands_.push_back(item.command);
+        AppendMenuW(menu, MF_STRING, id, caption.c_str());
+    }
+}
+
+void frmIO::Layout(UINT dpi) {
+    DeleteObject(inputFont_);
+    DeleteObject(frameFont_);
+    inputFont_ = CreateInputFont(dpi);
+    frameFont_ = CreateDesignFont(design::kFrameFont, dpi, VARIABLE_PITCH | FF_SWISS);
+
+    auto place = [dpi](HWND control, const design::TwipsRect& r, int left, int top) {
+        SetWindowPos(control, nullptr, Pixels(left + r.left, dpi), Pixels(top + r.top, dpi), Pixels(r.width, dpi),
+                     Pixels(r.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const design::TwipsRect& frame = design::kFrame.place;
+    place(Control(design::kFrame.name), frame, 0, 0);
+    SendMessageW(Control(design::kFrame.name), WM_SETFONT, reinterpret_cast<WPARAM>(frameFont_), FALSE);
+    for (const design::InputDesign& input : design::kInputs) {
+        for (const auto& [name, rect] : {std::pair{input.labelName, input.labelPlace}, std::pair{input.boxName, input.boxPlace}}) {
+            place(Control(name), rect, frame.left, frame.top);
+            SendMessageW(Control(name), WM_SETFONT, reinterpret_cast<WPARAM>(inputFont_), FALSE);
+        }
+    }
+    place(Control(design::kPicture.name), design::kPicture.place, 0, 0);
+
+    // The client area below the menu bar, at this DPI.
+    RECT outer{0, 0, Pixels(design::kClientWidth, dpi), Pixels(design::kClientHeight, dpi)};
+    AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, 0, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void frmIO::OnMenuCommand(design::MenuCommand command) {
+    if (command == design::MenuCommand::Exit) {
+        DestroyWindow(window_);
+        return;
+    }
+    // A run holds the one interface thread until it ends; the cursor says so.
+    ShowWaitCursor(true);
+    design::RunMenuCommand(command, *this, decimalSeparator_);
+    ShowWaitCursor(false);
+}
+
+std::string frmIO::ReadFieldText(TextBox box) {
+    HWND control = boxes_.at(box);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return WideToUtf8(text);
+}
+
+void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
+    ShowWaitCursor(false);  // the user is asked to act now
+    UINT type = MB_OK | MB_APPLMODAL;
+    if (icon == MessageIcon::Information) {
+        type |= MB_ICONINFORMATION;
+    } else if (icon == MessageIcon::Critical) {
+        type |= MB_ICONERROR;
+    }
+    const std::wstring wideTitle = Utf8ToWide(title ? std::string_view(*title) : design::kApplicationTitle);
+    presenter_(window_, Utf8ToWide(text), wideTitle, type);
+}
+
+LRESULT CALLBACK frmIO::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<frmIO*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<frmIO*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->OnMessage(message, wParam, lParam);
+}
+
+LRESULT frmIO::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            if (HIWORD(wParam) == 0 && lParam == 0 && LOWORD(wParam) >= kFirstMenuId &&
+                LOWORD(wParam) < kFirstMenuId + menuCommands_.size()) {
+                OnMenuCommand(menuCommands_[LOWORD(wParam) - kFirstMenuId]);
+                return 0;
+            }
+            break;
+        case WM_CTLCOLORSTATIC: {
+            // The frame and the labels stand on the menu colour, as the window does.
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, GetSysColor(COLOR_MENU));
+            SetTextColor(dc, GetSysColor(COLOR_MENUTEXT));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_MENU));
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus != nullptr && IsChild(window_, focus)) {
+                    focus_ = focus;
+                }
+            } else if (focus_ != nullptr) {
+                SetFocus(focus_);
+                return 0;
+            }
+            break;
+        case WM_DPICHANGED: {
+            Layout(HIWORD(wParam));
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return 0;
+        }
+        case WM_DESTROY:
+            SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+            window_ = nullptr;
+            if (endsProgram_) {
+                PostQuitMessage(0);
+            }
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+int RunMessageLoop(HWND window) {
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1) {
+            return 1;
+        }
+        if (!IsWindow(window) || !IsDialogMessageW(window, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace sarvo

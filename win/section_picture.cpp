@@ -1,0 +1,164 @@
+#include "win/section_picture.h"
+
+#include <cmath>
+#include <string>
+
+#include "win/text_encoding.h"
+#include "window/section_drawing.h"
+
+namespace sarvo {
+
+namespace {
+
+struct Scale {
+    double x;
+    double y;
+
+    POINT operator()(design::Point p) const {
+        return {static_cast<LONG>(std::lround(p.x * x)), static_cast<LONG>(std::lround(p.y * y))};
+    }
+};
+
+COLORREF ToGdi(design::Colour c) { return RGB(c.red, c.green, c.blue); }
+
+// A GDI object selected into a device context for one primitive, then let go of.
+class Selected {
+public:
+    Selected(HDC dc, HGDIOBJ object) : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+    ~Selected() {
+        SelectObject(dc_, previous_);
+        DeleteObject(object_);
+    }
+    Selected(const Selected&) = delete;
+    Selected& operator=(const Selected&) = delete;
+
+private:
+    HDC dc_;
+    HGDIOBJ object_;
+    HGDIOBJ previous_;
+};
+
+// A line with both of its end points; LineTo leaves out the last one.
+void Line(HDC dc, POINT a, POINT b, COLORREF colour) {
+    MoveToEx(dc, a.x, a.y, nullptr);
+    LineTo(dc, b.x, b.y);
+    SetPixel(dc, b.x, b.y, colour);
+}
+
+void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
+    const COLORREF colour = ToGdi(primitive.colour);
+    const POINT from = scale(primitive.from);
+    const POINT to = scale(primitive.to);
+    HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
+    switch (primitive.shape) {
+        case design::Shape::Line:
+        case design::Shape::DashedLine: {
+            const Selected pen(dc, CreatePen(primitive.shape == design::Shape::Line ? PS_SOLID : PS_DASH, 1, colour));
+            Line(dc, from, to, colour);
+            break;
+        }
+        case design::Shape::Rectangle: {
+            const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+            const HGDIOBJ previous = SelectObject(dc, hollow);
+            Rectangle(dc, from.x, from.y, to.x + 1, to.y + 1);
+            SelectObject(dc, previous);
+            break;
+        }
+        case design::Shape::Hatching: {
+            const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+            for (double y = primitive.from.y + primitive.size; y < primitive.to.y; y += primitive.size) {
+                Line(dc, scale({primitive.from.x, y}), scale({primitive.to.x, y}), colour);
+            }
+            break;
+        }
+        case design::Shape::Circle: {
+            const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+            const HGDIOBJ previous = SelectObject(dc, hollow);
+            const double r = primitive.size;
+            const POINT topLeft = scale({primitive.from.x - r, primitive.from.y - r});
+            const POINT bottomRight = scale({primitive.from.x + r, primitive.from.y + r});
+            Ellipse(dc, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1);
+            SelectObject(dc, previous);
+            break;
+        }
+        case design::Shape::ArrowHead: {
+            const double dx = primitive.to.x - primitive.from.x;
+            const double dy = primitive.to.y - primitive.from.y;
+            const double length = std::hypot(dx, dy);
+            const design::Point along{dx / length, dy / length};
+            const design::Point across{-along.y, along.x};
+            const double back = primitive.size;
+            const double half = design::kArrowHeadHalfWidth;
+            const POINT head[] = {
+                to,
+                scale({primitive.to.x - along.x * back + across.x * half, primitive.to.y - along.y * back + across.y * half}),
+                scale({primitive.to.x - along.x * back - across.x * half, primitive.to.y - along.y * back - across.y * half}),
+            };
+            const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+            const Selected brush(dc, CreateSolidBrush(colour));
+            Polygon(dc, head, 3);
+            break;
+        }
+        case design::Shape::Text: {
+            const int height = static_cast<int>(std::lround(primitive.size * scale.y));
+            const Selected font(dc, CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                                VARIABLE_PITCH | FF_SWISS, L"Arial"));
+            SetTextColor(dc, colour);
+            const std::wstring text = Utf8ToWide(primitive.text);
+            TextOutW(dc, from.x, from.y, text.c_str(), static_cast<int>(text.size()));
+            break;
+        }
+    }
+}
+
+void Paint(HWND window) {
+    PAINTSTRUCT paint;
+    HDC screen = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    // Drawn into a bitmap, then copied at once: the screen never shows a half drawing.
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    const Scale scale{static_cast<double>(client.right) / design::kDrawingWidth,
+                      static_cast<double>(client.bottom) / design::kDrawingHeight};
+    for (const design::Primitive& primitive : design::SectionDrawing()) {
+        Draw(dc, primitive, scale);
+    }
+    BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // the paint covers every pixel
+        case WM_PAINT:
+            Paint(window);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void RegisterSectionPictureClass(HINSTANCE instance) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PictureProc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kSectionPictureClass;
+    RegisterClassExW(&wc);  // a second registration fails harmlessly
+}
+
+}  // namespace sarvo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sarvo {
+
+// The system's texts are UTF-8; Windows' W functions take UTF-16. Broken sequences
+// become U+FFFD rather than being dropped.
+std::wstring Utf8ToWide(std::string_view utf8);
+std::string WideToUtf8(std::wstring_view wide);
+
+}  // namespace sarvo
