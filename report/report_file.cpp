@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "report/background_writer.h"
 #include "report/number_text.h"
 #include "report/windows1252.h"
 
@@ -10,12 +11,15 @@ namespace sarvo {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+// Large enough that a million-row table makes few hand-overs, small enough that memory
+// stays flat; two of them take turns once the writer's thread runs.
+constexpr std::size_t kBufferSize = std::size_t{1} << 18;
 constexpr char kLineEnd[] = "\r\n";
 
-// A row label padded to a fixed size, so copying it is one move rather than a call.
+// A row label, with the spacing step of the pair before it, padded to a fixed size so
+// that copying it is one move rather than a call.
 struct PaddedLabel {
-    char bytes[8];
+    char bytes[16];
     std::size_t size;
 };
 
@@ -28,24 +32,28 @@ constexpr PaddedLabel Pad(std::string_view label) {
     return padded;
 }
 
-// A value of a row: its label and how many decimals its pattern shows.
-struct RowColumn {
-    PaddedLabel label;
-    float TableRow::*field;
-    int decimals;
-};
+// The spacing step between the pairs of a row is three blanks, which keep the row on
+// one line; it stands here in front of each label after the first.
+constexpr PaddedLabel kX = Pad("  x=");
+constexpr PaddedLabel kRcd = Pad("    Rcd=");
+constexpr PaddedLabel kEps1 = Pad("    Eps1=");
+constexpr PaddedLabel kSgs1d = Pad("    Sgs1d=");
+constexpr PaddedLabel kRs1d = Pad("    Rs1d=");
+constexpr PaddedLabel kEps2 = Pad("    Eps2=");
+constexpr PaddedLabel kSgs2d = Pad("    Sgs2d=");
+constexpr PaddedLabel kRs2d = Pad("    Rs2d=");
+constexpr PaddedLabel kNRd = Pad("    NRd=");
+constexpr PaddedLabel kMRd = Pad("    MRd=");
+constexpr PaddedLabel kE = Pad("    e=");
 
-constexpr RowColumn kRowColumns[] = {
-    {Pad("  x="), &TableRow::x, 1},        {Pad(" Rcd="), &TableRow::Rcd, 0},
-    {Pad(" Eps1="), &TableRow::Eps1, 2},   {Pad(" Sgs1d="), &TableRow::Sgs1d, 1},
-    {Pad(" Rs1d="), &TableRow::Rs1d, 0},   {Pad(" Eps2="), &TableRow::Eps2, 2},
-    {Pad(" Sgs2d="), &TableRow::Sgs2d, 1}, {Pad(" Rs2d="), &TableRow::Rs2d, 0},
-    {Pad(" NRd="), &TableRow::NRd, 0},     {Pad(" MRd="), &TableRow::MRd, 0},
-    {Pad(" e="), &TableRow::e, 2},
-};
+// The longest row: eleven labels with their spacing, eleven values, the line end.
+constexpr std::size_t kRowCapacity = 11 * (sizeof PaddedLabel::bytes + kNumberTextCapacity) + 2;
 
-// The spacing step between the pairs of a row: three blanks keep the row on one line.
-constexpr std::string_view kPairSpacing = "   ";
+template <int Decimals>
+char* Pair(char* out, const PaddedLabel& label, float value, char separator) {
+    std::memcpy(out, label.bytes, sizeof label.bytes);
+    return WriteFixed<Decimals>(out + label.size, value, separator);
+}
 
 struct EchoLine {
     std::string_view label;
@@ -74,17 +82,19 @@ char SeparatorByte(std::string_view utf8) {
 }  // namespace
 
 ReportFile::ReportFile(std::string_view decimalSeparator)
-    : separator_(SeparatorByte(decimalSeparator)), buffer_(kBufferSize) {}
+    : separator_(SeparatorByte(decimalSeparator)), buffer_(std::make_unique<char[]>(kBufferSize)) {}
 
 ReportFile::~ReportFile() {
     if (file_ == nullptr) {
         return;
     }
-    // The failure path: keep what was written before the error, and let go of the file.
+    // The failure path: keep every whole line made before the error, end the writer's
+    // thread, and let go of the file.
     try {
-        Flush();
+        WriteOut();
     } catch (const ReportError&) {
     }
+    writer_.reset();
     std::fclose(file_);
 }
 
@@ -104,38 +114,36 @@ void ReportFile::WriteHeader(const DesignInput& input, float Epyd) {
     WriteText(" Dados\r\n");
     for (const EchoLine& line : kEchoLines) {
         WriteText(line.label);
-        char text[kNumberTextCapacity + 3];
-        char* end = WriteGeneral(text, input.*line.field, separator_);
+        char* end = WriteGeneral(Reserve(kNumberTextCapacity + 3), input.*line.field, separator_);
         end = Put(end, " ");
-        end = Put(end, kLineEnd);
-        Append(text, static_cast<std::size_t>(end - text));
+        Commit(Put(end, kLineEnd));
     }
     WriteText(" Resultados\r\n");
-    char text[kNumberTextCapacity + 16];
-    char* end = Put(text, "  Epyd=");
-    end = WriteFixed(end, Epyd, 2, separator_);
-    end = Put(end, kLineEnd);
-    Append(text, static_cast<std::size_t>(end - text));
+    char* end = Put(Reserve(kNumberTextCapacity + 16), "  Epyd=");
+    end = WriteFixed<2>(end, Epyd, separator_);
+    Commit(Put(end, kLineEnd));
 }
 
 void ReportFile::WriteRow(const TableRow& row) {
     // Labels and digits are ASCII, the same in Windows-1252; the separator is encoded.
-    char text[std::size(kRowColumns) * (kNumberTextCapacity + 16)];
-    char* end = text;
-    for (const RowColumn& column : kRowColumns) {
-        if (end != text) {
-            end = Put(end, kPairSpacing);
-        }
-        std::memcpy(end, column.label.bytes, sizeof column.label.bytes);
-        end += column.label.size;
-        end = WriteFixed(end, row.*column.field, column.decimals, separator_);
-    }
-    end = Put(end, kLineEnd);
-    Append(text, static_cast<std::size_t>(end - text));
+    char* out = Reserve(kRowCapacity);
+    out = Pair<1>(out, kX, row.x, separator_);
+    out = Pair<0>(out, kRcd, row.Rcd, separator_);
+    out = Pair<2>(out, kEps1, row.Eps1, separator_);
+    out = Pair<1>(out, kSgs1d, row.Sgs1d, separator_);
+    out = Pair<0>(out, kRs1d, row.Rs1d, separator_);
+    out = Pair<2>(out, kEps2, row.Eps2, separator_);
+    out = Pair<1>(out, kSgs2d, row.Sgs2d, separator_);
+    out = Pair<0>(out, kRs2d, row.Rs2d, separator_);
+    out = Pair<0>(out, kNRd, row.NRd, separator_);
+    out = Pair<0>(out, kMRd, row.MRd, separator_);
+    out = Pair<2>(out, kE, row.e, separator_);
+    Commit(Put(out, kLineEnd));
 }
 
 void ReportFile::Close() {
-    Flush();
+    WriteOut();
+    writer_.reset();
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0) {
@@ -148,21 +156,33 @@ void ReportFile::WriteText(std::string_view utf8) {
     if (!encoded) {
         throw ReportError("text without a place in Windows-1252");
     }
-    Append(encoded->data(), encoded->size());
+    Commit(Put(Reserve(encoded->size()), *encoded));
 }
 
-void ReportFile::Append(const char* bytes, std::size_t size) {
-    if (buffer_.size() - used_ < size) {
-        Flush();
+char* ReportFile::Reserve(std::size_t size) {
+    if (kBufferSize - used_ < size) {
+        HandOverFullBuffer();
     }
-    std::memcpy(buffer_.data() + used_, bytes, size);
-    used_ += size;
+    return buffer_.get() + used_;
 }
 
-void ReportFile::Flush() {
+void ReportFile::HandOverFullBuffer() {
     const std::size_t size = used_;
     used_ = 0;  // what failed to reach the file is not tried again
-    if (size != 0 && std::fwrite(buffer_.data(), 1, size, file_) != size) {
+    if (writer_ == nullptr) {
+        // A table longer than one buffer: from here on the writing overlaps the making.
+        writer_ = std::make_unique<BackgroundWriter>(file_, kBufferSize);
+    }
+    buffer_ = writer_->Hand(std::move(buffer_), size);
+}
+
+void ReportFile::WriteOut() {
+    const std::size_t size = used_;
+    used_ = 0;
+    if (writer_ != nullptr) {
+        buffer_ = writer_->Hand(std::move(buffer_), size);
+        writer_->Finish();
+    } else if (size != 0 && std::fwrite(buffer_.get(), 1, size, file_) != size) {
         throw ReportError("the report cannot be written");
     }
 }

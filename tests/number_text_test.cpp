@@ -47,6 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{38.204f, 2, ',', "38,20"}, FixedCase{0.00100247f, 2, '.', "0.00"},
                       FixedCase{0.05f, 2, '.', "0.05"}, FixedCase{-6.007f, 0, '.', "-6"},
                       FixedCase{-224.769f, 2, '.', "-224.77"}, FixedCase{0.21f, 1, '.', "0.2"},
+                      // exact halfway values go to the even digit
+                      FixedCase{0.125f, 2, '.', "0.12"}, FixedCase{0.375f, 2, '.', "0.38"},
+                      FixedCase{2.5f, 0, '.', "2"}, FixedCase{-3.5f, 0, '.', "-4"}, FixedCase{0.25f, 1, '.', "0.2"},
                       // a negative value that rounds to zero, and a negative zero
                       FixedCase{-0.004f, 2, '.', "0.00"}, FixedCase{-0.0f, 0, '.', "0"},
                       // the integer part in full, beyond the pattern's digit places

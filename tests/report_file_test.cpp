@@ -1,3 +1,4 @@
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +77,55 @@ TEST(ReportFile, UnclosedReportKeepsWhatWasWritten) {
     ASSERT_EQ(lines.size(), 17u);
     EXPECT_EQ(lines[16], "  x=0.0    Rcd=0    Eps1=0.00    Sgs1d=0.0    Rs1d=0    Eps2=0.00    Sgs2d=0.0    "
                          "Rs2d=0    NRd=0    MRd=0    e=0.00");
+}
+
+// A table of many buffers, whose full buffers go to the file on the writer's thread:
+// every row is whole, in order, and each value is what formatting the float's exact
+// value gives (std::to_chars, which knows nothing of the report).
+TEST(ReportFile, LongTableIsEveryRowInOrder) {
+    ScratchFolder folder;
+    DesignInput in = StartupInput();
+    in.h = 1000;
+    in.Dtx = 0.01f;
+    const DesignValues values = DeriveDesignValues(in);
+    std::vector<TableRow> rows;
+    {
+        ReportFile report(",");
+        report.Open();
+        report.WriteHeader(in, values.Epyd);
+        SweepNeutralAxis(in, values, [&](const TableRow& row) {
+            rows.push_back(row);
+            report.WriteRow(row);
+        });
+        report.Close();
+    }
+    const std::string bytes = ReadBytes(ReportFile::kFileName);
+    ASSERT_GT(bytes.size(), std::size_t{4} << 20) << "the table should span many buffers";
+    const std::vector<std::string> lines = SplitCrLfLines(bytes);
+    ASSERT_EQ(lines.size(), 16 + rows.size());
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+
+    auto text = [](float value, int decimals) {
+        char digits[64];
+        std::string s(digits, std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed,
+                                            decimals).ptr);
+        if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') {
+            s.erase(0, 1);
+        }
+        for (char& c : s) {
+            c = c == '.' ? ',' : c;
+        }
+        return s;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TableRow& r = rows[i];
+        const std::string expected =
+            "  x=" + text(r.x, 1) + "    Rcd=" + text(r.Rcd, 0) + "    Eps1=" + text(r.Eps1, 2) +
+            "    Sgs1d=" + text(r.Sgs1d, 1) + "    Rs1d=" + text(r.Rs1d, 0) + "    Eps2=" + text(r.Eps2, 2) +
+            "    Sgs2d=" + text(r.Sgs2d, 1) + "    Rs2d=" + text(r.Rs2d, 0) + "    NRd=" + text(r.NRd, 0) +
+            "    MRd=" + text(r.MRd, 0) + "    e=" + text(r.e, 2);
+        ASSERT_EQ(lines[16 + i], expected) << "row " << i;
+    }
 }
 
 TEST(ReportFile, FolderInTheWayCannotBeCreated) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/calculation_error.h"
+#include "calc/design_values.h"
+#include "calc/sweep.h"
 #include "run/modRun.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
@@ -144,6 +147,29 @@ TEST(RunCalculation, OverflowInTheSweepKeepsTheRowsBefore) {
     EXPECT_EQ(lines[16].substr(0, 9), "  x=9.1  ");
 }
 
+TEST(RunCalculation, OverflowAfterManyBuffersKeepsEveryRowBefore) {
+    ScratchFolder folder;
+    FakeWindow window;
+    window.texts[TextBox::txth] = "1000";
+    window.texts[TextBox::txtDtx] = "0.01";
+    window.texts[TextBox::txtbw] = "3e33";  // MRd leaves the float range after thousands of rows
+    modRun::RunCalculation(window, kPoint);
+    ExpectFailure(window);
+
+    // The rows the sweep handed over before its error, counted without a report.
+    DesignInput in;
+    in.bw = 3e33f, in.h = 1000, in.dl = 5, in.Dtx = 0.01f, in.fck = 20, in.fyk = 500, in.Gmc = 1.4f,
+    in.Gms = 1.15f, in.As1 = 2.5f, in.As2 = 2.5f;
+    std::size_t rows = 0;
+    EXPECT_THROW(SweepNeutralAxis(in, DeriveDesignValues(in), [&rows](const TableRow&) { ++rows; }),
+                 ArithmeticError);
+    ASSERT_GT(rows, 3000u) << "the rows should span several buffers";
+
+    const std::string bytes = Report();
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(SplitCrLfLines(bytes).size(), 16 + rows);
+}
+
 TEST(RunCalculation, NoPositionsGiveTheHeaderAlone) {
     ScratchFolder folder;
     FakeWindow window;
@@ -182,17 +208,21 @@ TEST(RunCalculation, ReportThatCannotBeCreatedFails) {
 }
 
 TEST(RunCalculation, FullDiskFailsAndTheNextRunWorks) {
-    ScratchFolder folder;
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has no full device to write to";
 #endif
-    fs::create_symlink("/dev/full", ReportFile::kFileName);
-    FakeWindow full;
-    modRun::RunCalculation(full, kPoint);
-    ExpectFailure(full);
+    // A table written at its close, and one whose buffers go out while it is made.
+    for (const char* dtx : {"0.1", "0.001"}) {
+        ScratchFolder folder;
+        fs::create_symlink("/dev/full", ReportFile::kFileName);
+        FakeWindow full;
+        full.texts[TextBox::txtDtx] = dtx;
+        modRun::RunCalculation(full, kPoint);
+        ExpectFailure(full);
 
-    fs::remove(ReportFile::kFileName);
-    ExpectStartupRunWritesTheReport();
+        fs::remove(ReportFile::kFileName);
+        ExpectStartupRunWritesTheReport();
+    }
 }
 
 }  // namespace
