@@ -1,8 +1,7 @@
 #include "qt/frmIO.h"
 
-#include <utility>
-
 #include <limits>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -24,11 +23,11 @@ namespace sarvo {
 
 namespace {
 
-// The faces of the design first, then the nearest that a Linux desktop has.
 QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The faces of the design first, then the nearest that a Linux desktop has.
 QFont MonospacedFont() {
     QFont font;
     font.setFamilies({ToQt(design::kInputFont.face), QStringLiteral("DejaVu Sans Mono"),
