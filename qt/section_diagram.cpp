@@ -1,7 +1,5 @@
 #include "qt/section_diagram.h"
 
-#include <cmath>
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,14 +14,11 @@ QPointF ToQt(design::Point p) { return {p.x, p.y}; }
 QColor ToQt(design::Colour c) { return {c.red, c.green, c.blue}; }
 
 void DrawArrowHead(QPainter& p, const design::Primitive& head, const QColor& colour) {
-    const QPointF from = ToQt(head.from);
-    const QPointF to = ToQt(head.to);
-    const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
-    const QPointF across(-along.y(), along.x());
+    const std::array<design::Point, 3> corners = design::ArrowHeadCorners(head);
     QPainterPath path;
-    path.moveTo(to);
-    path.lineTo(to - along * head.size + across * design::kArrowHeadHalfWidth);
-    path.lineTo(to - along * head.size - across * design::kArrowHeadHalfWidth);
+    path.moveTo(ToQt(corners[0]));
+    path.lineTo(ToQt(corners[1]));
+    path.lineTo(ToQt(corners[2]));
     path.closeSubpath();
     p.fillPath(path, colour);
 }

@@ -82,18 +82,8 @@ void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
             break;
         }
         case design::Shape::ArrowHead: {
-            const double dx = primitive.to.x - primitive.from.x;
-            const double dy = primitive.to.y - primitive.from.y;
-            const double length = std::hypot(dx, dy);
-            const design::Point along{dx / length, dy / length};
-            const design::Point across{-along.y, along.x};
-            const double back = primitive.size;
-            const double half = design::kArrowHeadHalfWidth;
-            const POINT head[] = {
-                to,
-                scale({primitive.to.x - along.x * back + across.x * half, primitive.to.y - along.y * back + across.y * half}),
-                scale({primitive.to.x - along.x * back - across.x * half, primitive.to.y - along.y * back - across.y * half}),
-            };
+            const std::array<design::Point, 3> corners = design::ArrowHeadCorners(primitive);
+            const POINT head[] = {scale(corners[0]), scale(corners[1]), scale(corners[2])};
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
             const Selected brush(dc, CreateSolidBrush(colour));
             Polygon(dc, head, 3);

@@ -1,5 +1,6 @@
 #include "window/section_drawing.h"
 
+#include <cmath>
 #include <vector>
 
 namespace sarvo::design {
@@ -136,6 +137,16 @@ std::vector<Primitive> Draw() {
 }
 
 }  // namespace
+
+std::array<Point, 3> ArrowHeadCorners(const Primitive& head) {
+    const double length = std::hypot(head.to.x - head.from.x, head.to.y - head.from.y);
+    const Point along{(head.to.x - head.from.x) / length, (head.to.y - head.from.y) / length};
+    const Point across{-along.y, along.x};
+    auto corner = [&](double side) {
+        return Point{head.to.x - along.x * head.size + across.x * side, head.to.y - along.y * head.size + across.y * side};
+    };
+    return {head.to, corner(kArrowHeadHalfWidth), corner(-kArrowHeadHalfWidth)};
+}
 
 std::span<const Primitive> SectionDrawing() {
     static const std::vector<Primitive> primitives = Draw();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -50,5 +51,8 @@ inline constexpr double kArrowHeadHalfWidth = 3;
 
 // In drawing order.
 std::span<const Primitive> SectionDrawing();
+
+// The corners of an ArrowHead's filled triangle, its tip first, in the design space.
+std::array<Point, 3> ArrowHeadCorners(const Primitive& head);
 
 }  // namespace sarvo::design
