@@ -24,17 +24,6 @@ char* WriteLargeFixed(char* out, float value, int decimals, char separator) {
 
 }  // namespace number_text_detail
 
-char* WriteFixed(char* out, float value, int decimals, char separator) {
-    switch (decimals) {
-        case 0:
-            return WriteFixed<0>(out, value, separator);
-        case 1:
-            return WriteFixed<1>(out, value, separator);
-        default:
-            return WriteFixed<2>(out, value, separator);
-    }
-}
-
 char* WriteGeneral(char* out, float value, char separator) {
     if (value == 0) {
         value = 0;  // a negative zero is not negative

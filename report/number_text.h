@@ -14,14 +14,12 @@ namespace sarvo {
 // Room enough for any single-precision value in either form.
 inline constexpr std::size_t kNumberTextCapacity = 64;
 
-// The value rounded to `decimals` places (0, 1 or 2): the integer part in full with
+// The value rounded to `Decimals` places (0, 1 or 2): the integer part in full with
 // at least one digit, a minus sign unless the value rounds to zero, no grouping. This
 // is what the patterns "#0.0", "#0.00", "###0.0", "#####0" and "#########0" ask for.
-// Returns the end of what it wrote.
-char* WriteFixed(char* out, float value, int decimals, char separator);
-
-// The same with the decimals known where it is called, so that the compiler sees
-// through the whole of it: a row of the report makes eleven of these.
+// The decimals are known where it is called, so that the compiler sees through the
+// whole of it: a row of the report makes eleven of these. Returns the end of what it
+// wrote.
 template <int Decimals>
 char* WriteFixed(char* out, float value, char separator);
 

@@ -15,7 +15,10 @@ namespace {
 
 std::string Fixed(float value, int decimals, char separator = '.') {
     char text[kNumberTextCapacity];
-    return std::string(text, WriteFixed(text, value, decimals, separator));
+    char* const end = decimals == 0   ? WriteFixed<0>(text, value, separator)
+                      : decimals == 1 ? WriteFixed<1>(text, value, separator)
+                                      : WriteFixed<2>(text, value, separator);
+    return std::string(text, end);
 }
 
 std::string General(float value, char separator = '.') {
