@@ -27,13 +27,18 @@ QString ToQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The faces of the design first, then the nearest that a Linux desktop has.
-QFont MonospacedFont() {
+// The face of the design first, then the nearest that a Linux desktop has.
+QFont DesignFont(const design::FontDesign& design, const QStringList& standIns, QFont::StyleHint hint) {
     QFont font;
-    font.setFamilies({ToQt(design::kInputFont.face), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("Liberation Mono")});
-    font.setStyleHint(QFont::Monospace);
-    font.setPointSizeF(design::kInputFont.points);
+    font.setFamilies(QStringList{ToQt(design.face)} + standIns);
+    font.setStyleHint(hint);
+    font.setPointSizeF(design.points);
+    return font;
+}
+
+QFont MonospacedFont() {
+    QFont font = DesignFont(design::kInputFont, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
+                            QFont::Monospace);
     // The labels are as wide as their captions in the design's face, whose digits
     // advance 0.55 em; a wider face is narrowed to that so no caption is cut.
     constexpr double kDesignAdvance = 0.55;
@@ -46,12 +51,8 @@ QFont MonospacedFont() {
 }
 
 QFont FrameCaptionFont() {
-    QFont font;
-    font.setFamilies({ToQt(design::kFrameFont.face), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(design::kFrameFont.points);
-    return font;
+    return DesignFont(design::kFrameFont, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+                      QFont::SansSerif);
 }
 
 void PaintInMenuColour(QWidget* widget) {
