@@ -147,15 +147,18 @@ void CheckGeneral(std::string_view text, float value, char sep, std::string_view
     for (std::size_t i = 0; i < count; ++i) {
         digits[i] = text[1 + i] == sep ? '.' : text[1 + i];
     }
-    float parsed = 0;
+    // Seven significant digits are within half a unit of the seventh, at most 5e-7 of
+    // the value. The text is read back as a double: rounding it to a float again could
+    // add up to half a float step (10054904832 is written 1.00549e+10, whose nearest
+    // float is 5120 away, though the text is 4832 from the value).
+    double parsed = 0;
     const auto result = std::from_chars(digits, digits + count, parsed);
     Check(result.ec == std::errc() && result.ptr == digits + count, "plain number", line);
     if (text[0] == '-') {
         parsed = -parsed;
     }
     const double scale = std::max(std::fabs(static_cast<double>(value)), 1e-38);
-    Check(std::fabs(static_cast<double>(parsed) - value) <= 5e-7 * scale + 1e-45, "plain number does not read back",
-          line);
+    Check(std::fabs(parsed - value) <= 5e-7 * scale + 1e-45, "plain number does not read back", line);
 }
 
 // The eleven pairs of a row, each value after the first ten followed by three blanks.
