@@ -73,6 +73,8 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     switch (icon) {
     case MessageIcon::Information:
         return QMessageBox::Information;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
     case MessageIcon::Critical:
         return QMessageBox::Critical;
     case MessageIcon::None:

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 // Numbers as the report writes them, locale-independent, with the decimal separator
 // given as one byte of the report's code page.
@@ -27,6 +29,19 @@ char* WriteFixed(char* out, float value, char separator);
 // most seven significant digits with no trailing zeros (exponent form for very large
 // or very small magnitudes). Returns the end of what it wrote.
 char* WriteGeneral(char* out, float value, char separator);
+
+// A double as C's "%.7g" writes it (seven significant digits, trailing zeros dropped,
+// exponent form below 1e-5 and from 1e7), with `separator` (UTF-8) for the point; a
+// zero, negative or not, is "0".
+std::string SignificantText(double value, std::string_view separator);
+
+// A double rounded to `decimals` places, no grouping; a value that rounds to zero has
+// no minus sign.
+std::string RoundedText(double value, int decimals, std::string_view separator);
+
+// A double cut toward zero to `decimals` places, so that 0.9999 never reads 1.000; a
+// value that shows as zero has no minus sign.
+std::string CutText(double value, int decimals, std::string_view separator);
 
 namespace number_text_detail {
 

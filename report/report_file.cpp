@@ -73,11 +73,7 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-
-char SeparatorByte(std::string_view utf8) {
-    const std::optional<std::string> encoded = EncodeWindows1252(utf8);
-    return encoded && encoded->size() == 1 ? encoded->front() : '.';
-}
+char SeparatorByte(std::string_view utf8) { return EncodeWindows1252(ReportSeparator(utf8)).value().front(); }
 
 }  // namespace
 

@@ -10,4 +10,8 @@ namespace sarvo {
 // in it (or the text is not valid UTF-8).
 std::optional<std::string> EncodeWindows1252(std::string_view utf8);
 
+// The user's decimal separator (UTF-8) as a report can write it: itself where
+// Windows-1252 holds it as one character, else a period.
+std::string_view ReportSeparator(std::string_view utf8);
+
 }  // namespace sarvo

@@ -12,7 +12,7 @@ enum class TextBox {
     txtbw, txth, txtdl, txtDtx, txtfckMPa, txtfykMPa, txtGmc, txtGms, txtAs1, txtAs2,
 };
 
-enum class MessageIcon { None, Information, Critical };
+enum class MessageIcon { None, Information, Warning, Critical };
 
 class RunWindow {
 public:

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "run/diagram_run.h"
 #include "run/modRun.h"
+#include "report/diagram_report.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
 #include "tests/file_bytes.h"
@@ -50,6 +52,18 @@ TEST_F(Unprivileged, ReadOnlyReportIsKept) {
     modRun::RunCalculation(window, ".");
     ExpectFailure();
     EXPECT_EQ(ReadBytes(ReportFile::kFileName), earlier);
+}
+
+TEST_F(Unprivileged, DiagramInAFolderWithoutWritePermissionKeepsTheEarlierReport) {
+    const std::string earlier = "an earlier report\r\n";
+    WriteBytes(kDiagramReportName, earlier);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const diagrama::Message message = diagrama::RunCalculation(
+        {"20", "500", "1.4", "1.15", "20", "40", "5", "2.5", "2.5", "300", "6000"}, ".");
+    fs::permissions(folder.path(), fs::perms::owner_all);  // so the folder can be removed
+    EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt na pasta do programa.");
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_EQ(ReadBytes(kDiagramReportName), earlier);
 }
 
 }  // namespace

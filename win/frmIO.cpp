@@ -241,6 +241,8 @@ void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::op
     UINT type = MB_OK | MB_APPLMODAL;
     if (icon == MessageIcon::Information) {
         type |= MB_ICONINFORMATION;
+    } else if (icon == MessageIcon::Warning) {
+        type |= MB_ICONWARNING;
     } else if (icon == MessageIcon::Critical) {
         type |= MB_ICONERROR;
     }

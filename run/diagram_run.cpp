@@ -1,0 +1,143 @@
+#include "run/diagram_run.h"
+
+#include <cmath>
+#include <memory>
+
+#include "report/diagram_report.h"
+#include "report/number_text.h"
+#include "report/report_file.h"
+#include "report/whole_file.h"
+#include "run/number_reading.h"
+
+namespace sarvo::diagrama {
+
+namespace {
+
+constexpr double DiagramInput::*kBoxFields[kBoxCount] = {
+    &DiagramInput::fck, &DiagramInput::fyk, &DiagramInput::Gmc, &DiagramInput::Gms,
+    &DiagramInput::bw,  &DiagramInput::h,   &DiagramInput::dl,  &DiagramInput::As1,
+    &DiagramInput::As2, &DiagramInput::NSd, &DiagramInput::MSd,
+};
+
+// The rule a box's value breaks after it read as a number, given the boxes before it.
+std::optional<std::string> BrokenValueRule(Box box, double value, const DiagramInput& before) {
+    const std::string label(kBoxLabels[static_cast<int>(box)]);
+    switch (box) {
+        case Box::fck:
+            if (!(value > 0 && value <= 90)) {
+                return "fck(MPa) deve ser maior que 0 e no máximo 90.";
+            }
+            break;
+        case Box::fyk:
+        case Box::Gmc:
+        case Box::Gms:
+        case Box::bw:
+        case Box::h:
+            if (!(value > 0)) {
+                return label + " deve ser maior que 0.";
+            }
+            break;
+        case Box::dl:
+            if (!(value > 0 && value < before.h / 2)) {
+                return "d'(cm) deve ser maior que 0 e menor que h/2.";
+            }
+            break;
+        case Box::As1:
+        case Box::As2:
+            if (value < 0) {
+                return label + " não pode ser negativo.";
+            }
+            break;
+        case Box::NSd:
+        case Box::MSd:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, DiagramInput& input) {
+    for (int i = 0; i < kBoxCount; ++i) {
+        const std::optional<double> value = ReadNumber(texts[i], separator);
+        if (!value) {
+            return "Valor inválido em " + std::string(kBoxLabels[i]) + ".";
+        }
+        if (std::optional<std::string> broken = BrokenValueRule(static_cast<Box>(i), *value, input)) {
+            return broken;
+        }
+        input.*kBoxFields[i] = *value;
+    }
+    return std::nullopt;
+}
+
+bool AllFinite(const Evaluation& e) {
+    const DiagramValues& v = e.values;
+    for (const double value : {v.alphac, v.etac, v.lambda, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd,
+                               e.check.FS, e.check.NRd, e.check.MRd}) {
+        if (!std::isfinite(value)) {
+            return false;
+        }
+    }
+    for (const auto* side : {&e.diagram.plus, &e.diagram.minus}) {
+        for (const SectionForces& f : *side) {
+            if (!std::isfinite(f.N) || !std::isfinite(f.M)) {
+                return false;
+            }
+        }
+    }
+    for (const StrainPlane& p : e.diagram.planes) {
+        if (!std::isfinite(p.top) || !std::isfinite(p.bottom)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation) {
+    evaluation.input = {};
+    evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input);
+    if (evaluation.brokenRule) {
+        return;
+    }
+    evaluation.values = DeriveDiagramValues(evaluation.input);
+    BuildInteractionDiagram(evaluation.input, evaluation.values, evaluation.diagram);
+    evaluation.check = CheckDesignPair(evaluation.input, evaluation.values, evaluation.diagram);
+    if (!AllFinite(evaluation)) {
+        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+    }
+}
+
+Message VerdictMessage(const Evaluation& evaluation, std::string_view separator) {
+    const DesignCheck& check = evaluation.check;
+    std::string text = check.Adequate() ? "O arranjo é satisfatório.\n" : "O arranjo não é satisfatório.\n";
+    if (check.nullForces) {
+        text += "Os esforços de cálculo são nulos.\n";
+    } else {
+        text += "NRd = " + RoundedText(check.NRd, 1, separator) + " kN e MRd = " + RoundedText(check.MRd, 1, separator) +
+                " kN.cm na direção de NSd e MSd;\n";
+        text += "Fator de segurança = " + CutText(check.FS, 3, separator) + ".\n";
+    }
+    text += "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.";
+    return {text, check.Adequate() ? MessageIcon::Information : MessageIcon::Warning};
+}
+
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator) {
+    // The diagram is some forty kilobytes: kept off the stack.
+    const auto evaluation = std::make_unique<Evaluation>();
+    Evaluate(texts, decimalSeparator, *evaluation);
+    if (evaluation->brokenRule) {
+        return {*evaluation->brokenRule, MessageIcon::Critical};
+    }
+    const Evaluation& e = *evaluation;
+    try {
+        ReplaceFileWhole(kDiagramReportName,
+                         DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator));
+    } catch (const ReportError&) {
+        return {"Não foi possível gravar " + std::string(kDiagramReportName) + " na pasta do programa.",
+                MessageIcon::Critical};
+    }
+    return VerdictMessage(e, decimalSeparator);
+}
+
+}  // namespace sarvo::diagrama
