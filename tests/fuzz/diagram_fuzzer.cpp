@@ -1,0 +1,207 @@
+// Drives Sarvo Diagrama's "Calcular" from its eleven box texts to the report and the
+// message box, and checks what a user relies on: never a crash or a hang; a critical
+// box, with nothing written, exactly when a rule is broken (or the magnitudes pass a
+// double's); otherwise a verdict box that agrees with a report that reads back whole.
+//
+// Input: a first line "," for a Brazilian user (comma separator) or anything else for a
+// decimal point, then the eleven box texts one per line in tab order (fck, fyk, Gmc,
+// Gms, bw, h, d', As1, As2, NSd, MSd); missing lines are empty boxes.
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/diagram_report.h"
+#include "run/diagram_run.h"
+#include "run/number_reading.h"
+
+namespace {
+
+using namespace sarvo;
+using namespace sarvo::diagrama;
+
+constexpr std::string_view kEarlierReport = "an earlier report\r\n";
+
+[[noreturn]] void Fail(std::string_view what, std::string_view context) {
+    std::fprintf(stderr, "FUZZ CHECK FAILED: %.*s: %.*s\n", static_cast<int>(what.size()), what.data(),
+                 static_cast<int>(context.size()), context.data());
+    std::abort();
+}
+
+void Check(bool ok, std::string_view what, std::string_view context = {}) {
+    if (!ok) {
+        Fail(what, context);
+    }
+}
+
+void EnterScratchFolder() {
+    static const bool entered = [] {
+        const std::filesystem::path shm = "/dev/shm";
+        std::error_code error;
+        const std::filesystem::path parent =
+            std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
+                ? shm
+                : std::filesystem::temp_directory_path();
+        std::string pattern = (parent / "sarvo-diagram-fuzz-XXXXXX").string();
+        Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder", pattern);
+        std::filesystem::current_path(pattern);
+        static std::string folder = pattern;
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        return true;
+    }();
+    (void)entered;
+}
+
+std::string ReadAll(const char* name) {
+    std::string bytes;
+    std::FILE* file = std::fopen(name, "rb");
+    Check(file != nullptr, "the report cannot be read back");
+    char chunk[1 << 16];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        bytes.append(chunk, got);
+    }
+    std::fclose(file);
+    return bytes;
+}
+
+void WriteEarlierReport() {
+    std::FILE* file = std::fopen(kDiagramReportName, "wb");
+    Check(file != nullptr && std::fwrite(kEarlierReport.data(), 1, kEarlierReport.size(), file) == kEarlierReport.size(),
+          "cannot write the earlier report");
+    Check(std::fclose(file) == 0, "cannot write the earlier report");
+}
+
+// A "%.7g" number with the separator, read back as a double.
+double ReadReportNumber(std::string_view text, char sep, std::string_view line) {
+    char digits[48];
+    Check(!text.empty() && text.size() < sizeof digits, "a number of odd length", line);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        Check(text[i] != '.' || sep == '.', "a point where the separator belongs", line);
+        digits[i] = text[i] == sep ? '.' : text[i];
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits, digits + text.size(), value);
+    Check(result.ec == std::errc() && result.ptr == digits + text.size() && std::isfinite(value), "not a number",
+          line);
+    Check(text != "-0", "a negative zero", line);
+    return value;
+}
+
+// The value after `label` on a line that holds nothing else.
+double ValueLine(std::string_view line, std::string_view label, char sep) {
+    Check(line.substr(0, label.size()) == label, label, line);
+    return ReadReportNumber(line.substr(label.size()), sep, line);
+}
+
+void CheckRow(std::string_view line, char sep) {
+    Check(line.starts_with("  + Dom=") || line.starts_with("  - Dom="), "row start", line);
+    std::string_view rest = line.substr(8);
+    const std::size_t blank = rest.find(' ');
+    const std::string_view domain = rest.substr(0, blank);
+    Check(domain == "1" || domain == "2" || domain == "3" || domain == "4" || domain == "4a" || domain == "5",
+          "domain", line);
+    rest.remove_prefix(blank);
+    for (const std::string_view label : {" Ept=", " Epb=", " NRd=", " MRd="}) {
+        Check(rest.starts_with(label), label, line);
+        rest.remove_prefix(label.size());
+        const std::size_t end = rest.find(' ');
+        ReadReportNumber(rest.substr(0, end), sep, line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
+    }
+    Check(rest.empty(), "text after the last value", line);
+}
+
+std::vector<std::string_view> CrLfLines(std::string_view bytes) {
+    Check(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n", "the last line has no CR LF");
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t feed = bytes.find('\n');
+        Check(feed != std::string_view::npos && feed > 0 && bytes[feed - 1] == '\r', "a bare line feed");
+        lines.push_back(bytes.substr(0, feed - 1));
+        bytes.remove_prefix(feed + 1);
+    }
+    return lines;
+}
+
+void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
+    const bool adequate = message.text.starts_with("O arranjo é satisfatório.\n");
+    Check(adequate == (message.icon == MessageIcon::Information), "verdict and icon disagree", message.text);
+    Check(adequate || message.text.starts_with("O arranjo não é satisfatório.\n"), "verdict line", message.text);
+
+    const std::string report = ReadAll(kDiagramReportName);
+    const std::vector<std::string_view> lines = CrLfLines(report);
+    const bool nullForces = message.text.find("Os esforços de cálculo são nulos.") != std::string::npos;
+    Check(lines.size() == (nullForces ? 507u : 510u), "the report's length");
+    Check(lines[0] == " Programa Sarvo Diagrama - Flex\xE3o Composta Normal", "title", lines[0]);
+    // The echo reads back as the box's value, to seven significant digits.
+    static constexpr int kEchoBoxes[] = {4, 5, 6, 0, 1, 2, 3, 7, 8, 9, 10};  // bw h d' fck fyk Gmc Gms As1 As2 NSd MSd
+    const std::string separator(1, sep);
+    for (int i = 0; i < 11; ++i) {
+        const std::string_view line = lines[4 + i];
+        const double typed = ReadNumber(texts[kEchoBoxes[i]], separator).value();
+        const double echoed = ReadReportNumber(line.substr(line.find('=') + 1), sep, line);
+        Check(std::fabs(echoed - typed) <= 5.000001e-7 * std::fabs(typed), "echo does not read back", line);
+    }
+    for (std::size_t i = 25; i < 505; ++i) {
+        CheckRow(lines[i], sep);
+    }
+    Check(lines[505] == " Verifica\xE7\xE3o", "check heading", lines[505]);
+    if (nullForces) {
+        Check(adequate && lines[506] == "  Os esfor\xE7os de c\xE1lculo s\xE3o nulos.", "null forces", lines[506]);
+        return;
+    }
+    const double FS = ValueLine(lines[508], "  FS=", sep);
+    Check(FS >= 0 && (FS >= 1) == adequate, "FS and the verdict disagree", lines[508]);
+    Check(lines[509] == (adequate ? "  O arranjo \xE9 satisfat\xF3rio." : "  O arranjo n\xE3o \xE9 satisfat\xF3rio."),
+          "report verdict", lines[509]);
+    ValueLine(lines[506], "  NRd=", sep);
+    ValueLine(lines[507], "  MRd=", sep);
+}
+
+}  // namespace
+
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    EnterScratchFolder();
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string first;
+    BoxTexts texts;
+    for (int line = 0; line <= kBoxCount; ++line) {
+        const std::size_t end = text.find('\n');
+        (line == 0 ? first : texts[line - 1]) = text.substr(0, end);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    const char sep = first == "," ? ',' : '.';
+
+    WriteEarlierReport();
+    const Message message = RunCalculation(texts, std::string_view(&sep, 1));
+    if (message.icon == MessageIcon::Critical) {
+        Check(message.text.find("Não foi possível gravar") == std::string::npos, "a write failed", message.text);
+        Check(ReadAll(kDiagramReportName) == kEarlierReport, "a broken rule changed the report", message.text);
+        // A box said to hold no number holds none.
+        for (int i = 0; i < kBoxCount; ++i) {
+            if (message.text == "Valor inválido em " + std::string(kBoxLabels[i]) + ".") {
+                Check(!ReadNumber(texts[i], std::string_view(&sep, 1)), "a number called invalid", texts[i]);
+            }
+        }
+        return 0;
+    }
+    CheckVerdict(texts, message, sep);
+    return 0;
+}
