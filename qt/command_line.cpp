@@ -1,5 +1,8 @@
 #include "qt/command_line.h"
 
+#include <string>
+#include <string_view>
+
 #include <QCommandLineParser>
 
 namespace sarvo {
@@ -8,13 +11,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-constexpr const char* kUsage =
-    "Uso: sarvo [opção]\n"
-    "\n"
-    "Abre a janela do Sarvo, que calcula NRd, MRd e a excentricidade e de uma seção\n"
-    "retangular de concreto armado sob flexão composta normal (NBR 6118:2023, domínios\n"
-    "3 e 4) e grava a tabela em Sarvo.txt, na pasta em que o programa foi aberto.\n"
-    "\n"
+constexpr std::string_view kOptions =
     "Opções:\n"
     "  -h, --help     mostra esta ajuda e sai\n"
     "  -v, --version  mostra o nome e a versão e sai\n";
@@ -32,7 +29,8 @@ constexpr QtOption kQtOptions[] = {
 
 }  // namespace
 
-CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
+CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::ProgramDesign& program) {
+    const std::string command(program.command);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -54,23 +52,24 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments) {
         outcome.openWindow = false;
         outcome.exitStatus = kUsageError;
         if (!parser.unknownOptionNames().isEmpty()) {
-            outcome.standardError = "sarvo: opção desconhecida: " +
+            outcome.standardError = command + ": opção desconhecida: " +
                                     parser.unknownOptionNames().join(QStringLiteral(", ")).toStdString() + "\n";
         } else if (!parsed) {
-            outcome.standardError = "sarvo: opção sem o valor que pede, ou com um valor que não pede\n";
+            outcome.standardError = command + ": opção sem o valor que pede, ou com um valor que não pede\n";
         } else {
-            outcome.standardError = "sarvo: argumento inesperado: " +
+            outcome.standardError = command + ": argumento inesperado: " +
                                     parser.positionalArguments().join(QStringLiteral(" ")).toStdString() + "\n";
         }
-        outcome.standardError += "Use \"sarvo --help\" para ver as opções.\n";
+        outcome.standardError += "Use \"" + command + " --help\" para ver as opções.\n";
         return outcome;
     }
     if (parser.isSet(help)) {
         outcome.openWindow = false;
-        outcome.standardOutput = kUsage;
+        outcome.standardOutput = "Uso: " + command + " [opção]\n\n" + std::string(program.usage) + "\n" +
+                                 std::string(kOptions);
     } else if (parser.isSet(version)) {
         outcome.openWindow = false;
-        outcome.standardOutput = "Sarvo " SARVO_VERSION "\n";
+        outcome.standardOutput = std::string(program.name) + " " SARVO_VERSION "\n";
     }
     return outcome;
 }

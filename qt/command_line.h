@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "window/window_design.h"
+
 namespace sarvo {
 
 // What the command line asks for, decided before any window opens: the window, or a
@@ -16,7 +18,9 @@ struct CommandLineOutcome {
 };
 
 // `arguments` holds the program's name first, as argv does. Qt's own options for the
-// window (-platform, -style, ...) pass through to the window.
-CommandLineOutcome ReadCommandLine(const QStringList& arguments);
+// window (-platform, -style, ...) pass through to the window. Sarvo's command line
+// unless another program is given.
+CommandLineOutcome ReadCommandLine(const QStringList& arguments,
+                                   const design::ProgramDesign& program = design::SarvoWindow().program);
 
 }  // namespace sarvo

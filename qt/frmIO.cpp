@@ -16,7 +16,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include "qt/section_diagram.h"
+#include "qt/picture_box.h"
 #include "qt/twips.h"
 
 namespace sarvo {
@@ -86,12 +86,16 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 }  // namespace
 
 frmIO::frmIO(std::string decimalSeparator, QWidget* parent)
+    : frmIO(design::SarvoWindow(), std::move(decimalSeparator), parent) {}
+
+frmIO::frmIO(const design::WindowDescription& description, std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent),
+      description_(description),
       decimalSeparator_(std::move(decimalSeparator)),
       presenter_([](QMessageBox& box) { box.exec(); }) {
-    setObjectName(ToQt(design::kWindowName));
-    setWindowTitle(ToQt(design::kWindowCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/images/sarvo-32.png")));
+    setObjectName(ToQt(description_.name));
+    setWindowTitle(ToQt(description_.caption));
+    setWindowIcon(QIcon(QStringLiteral(":/images/") + ToQt(description_.icon)));
     // Sizable, with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -102,20 +106,21 @@ frmIO::frmIO(std::string decimalSeparator, QWidget* parent)
     setCentralWidget(client);  // no layout: the controls keep their places when resized
 
     BuildInputFrame();
-    auto* picture = new SectionDiagram(client);
-    picture->setObjectName(ToQt(design::kPicture.name));
-    picture->setGeometry(TwipsRect(design::kPicture.place));
-    picture->setAccessibleName(ToQt(design::kPicture.accessibleName));
+    picture_ = new PictureBox(client);
+    picture_->setObjectName(ToQt(description_.picture.name));
+    picture_->setGeometry(TwipsRect(description_.picture.place));
+    picture_->setAccessibleName(ToQt(description_.picture.accessibleName));
+    Redraw();
     BuildMenus();
 
     // The client area below the menu bar, centred on the screen.
-    resize(Twips(design::kClientWidth), Twips(design::kClientHeight) + menuBar()->sizeHint().height());
+    resize(Twips(description_.clientWidth), Twips(description_.clientHeight) + menuBar()->sizeHint().height());
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    boxes_.at(design::kInputs[0].box)->setFocus();
+    boxes_.at(description_.inputs.front().box)->setFocus();
 }
 
 void frmIO::changeEvent(QEvent* event) {
@@ -128,15 +133,15 @@ void frmIO::changeEvent(QEvent* event) {
 }
 
 void frmIO::BuildInputFrame() {
-    auto* frame = new QGroupBox(ToQt(design::kFrame.caption), centralWidget());
-    frame->setObjectName(ToQt(design::kFrame.name));
+    auto* frame = new QGroupBox(ToQt(description_.frame.caption), centralWidget());
+    frame->setObjectName(ToQt(description_.frame.name));
     frame->setFont(FrameCaptionFont());
     PaintInMenuColour(frame);
-    frame->setGeometry(TwipsRect(design::kFrame.place));
+    frame->setGeometry(TwipsRect(description_.frame.place));
 
     const QFont font = MonospacedFont();
     QWidget* previous = nullptr;
-    for (const design::InputDesign& input : design::kInputs) {
+    for (const design::InputDesign& input : description_.inputs) {
         auto* box = new QLineEdit(ToQt(design::StartupText(input, decimalSeparator_)), frame);
         box->setObjectName(ToQt(input.boxName));
         box->setGeometry(TwipsRect(input.boxPlace));
@@ -157,13 +162,16 @@ void frmIO::BuildInputFrame() {
         }
         previous = box;
         boxes_[input.box] = box;
+        if (description_.pictureFollowsBoxes) {
+            connect(box, &QLineEdit::textChanged, this, [this] { Redraw(); });
+        }
     }
 }
 
 void frmIO::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    for (const design::MenuDesign& item : design::kMenuBar) {
+    for (const design::MenuDesign& item : description_.menuBar) {
         if (item.items.empty()) {
             AddMenuCommand(bar, item);
             continue;
@@ -191,8 +199,15 @@ void frmIO::OnMenuCommand(design::MenuCommand command) {
     }
     // A run holds the one interface thread until it ends; the cursor says so.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    design::RunMenuCommand(command, *this, decimalSeparator_);
+    description_.runMenuCommand(command, *this, decimalSeparator_);
     RestoreCursor();
+}
+
+void frmIO::Redraw() {
+    // Before the first box exists there is nothing to read.
+    if (picture_ != nullptr && boxes_.size() == description_.inputs.size()) {
+        picture_->SetDrawing(description_.drawPicture(*this, decimalSeparator_));
+    }
 }
 
 std::string frmIO::ReadFieldText(TextBox box) { return boxes_.at(box)->text().toStdString(); }

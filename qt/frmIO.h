@@ -15,9 +15,12 @@ class QMessageBox;
 
 namespace sarvo {
 
-// The program's only window, rendered from its design: the ten input boxes, the
-// diagram of the section model and the menu bar with "Calcular", "Ajuda" and "Sair".
-// It is what the calculation run reads its texts from and shows its messages over.
+class PictureBox;
+
+// A program's only window, rendered from its description: the frame with the labelled
+// input boxes, the picture and the menu bar with "Calcular", "Ajuda" and "Sair". It is
+// what the calculation run reads its texts from and shows its messages over. Sarvo's
+// window unless another description is given.
 class frmIO : public QMainWindow, public RunWindow {
 public:
     // Shows a prepared message box and returns when it is dismissed. The default
@@ -27,6 +30,8 @@ public:
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it.
     explicit frmIO(std::string decimalSeparator = UserDecimalSeparator(), QWidget* parent = nullptr);
+    explicit frmIO(const design::WindowDescription& description, std::string decimalSeparator = UserDecimalSeparator(),
+                   QWidget* parent = nullptr);
 
     std::string ReadFieldText(TextBox box) override;
     void ShowMessage(const std::string& text, MessageIcon icon,
@@ -42,9 +47,12 @@ private:
     void BuildMenus();
     void AddMenuCommand(QWidget* menu, const design::MenuDesign& item);
     void OnMenuCommand(design::MenuCommand command);
+    void Redraw();
 
+    const design::WindowDescription& description_;
     std::string decimalSeparator_;
     std::map<TextBox, QLineEdit*> boxes_;
+    PictureBox* picture_ = nullptr;
     MessagePresenter presenter_;
 };
 

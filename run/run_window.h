@@ -3,13 +3,14 @@
 #include <optional>
 #include <string>
 
-// What the calculation run needs of the main window: the texts of its ten boxes and
+// What a calculation run needs of the main window: the texts of its boxes and
 // a message box. The window implements it; tests and tools may stand in for it.
 
 namespace sarvo {
 
+// Sarvo's ten boxes, and the two more of Sarvo Diagrama, which shares nine of them.
 enum class TextBox {
-    txtbw, txth, txtdl, txtDtx, txtfckMPa, txtfykMPa, txtGmc, txtGms, txtAs1, txtAs2,
+    txtbw, txth, txtdl, txtDtx, txtfckMPa, txtfykMPa, txtGmc, txtGms, txtAs1, txtAs2, txtNSd, txtMSd,
 };
 
 enum class MessageIcon { None, Information, Warning, Critical };

@@ -1,6 +1,6 @@
 #include "window/section_drawing.h"
 
-#include <cmath>
+#include <string>
 #include <vector>
 
 namespace sarvo::design {
@@ -46,7 +46,7 @@ double StrainAt(int level) {
     return kStrainZero + static_cast<double>(kStrainZero - kStrainTop) * (level - kNeutral) / (kNeutral - kTop);
 }
 
-class Drawing {
+class SectionSketch {
 public:
     void Line(Colour colour, Point a, Point b) { Add({Shape::Line, colour, a, b, 0, {}}); }
     void DashedLine(Colour colour, Point a, Point b) { Add({Shape::DashedLine, colour, a, b, 0, {}}); }
@@ -69,7 +69,7 @@ public:
         Line(kRed, {b.x - tick.x, b.y - tick.y}, {b.x + tick.x, b.y + tick.y});
     }
 
-    void Label(Point at, std::string_view text) { Add({Shape::Text, kGreen, at, at, kTextSize, text}); }
+    void Label(Point at, std::string_view text) { Add({Shape::Text, kGreen, at, at, kTextSize, std::string(text)}); }
 
     std::vector<Primitive> primitives;
 
@@ -78,7 +78,7 @@ private:
 };
 
 std::vector<Primitive> Draw() {
-    Drawing d;
+    SectionSketch d;
 
     // The section, its layers and their dimensions.
     d.Rectangle(kYellow, {kSectionLeft, kTop}, {kSectionRight, kBottom});
@@ -138,19 +138,14 @@ std::vector<Primitive> Draw() {
 
 }  // namespace
 
-std::array<Point, 3> ArrowHeadCorners(const Primitive& head) {
-    const double length = std::hypot(head.to.x - head.from.x, head.to.y - head.from.y);
-    const Point along{(head.to.x - head.from.x) / length, (head.to.y - head.from.y) / length};
-    const Point across{-along.y, along.x};
-    auto corner = [&](double side) {
-        return Point{head.to.x - along.x * head.size + across.x * side, head.to.y - along.y * head.size + across.y * side};
-    };
-    return {head.to, corner(kArrowHeadHalfWidth), corner(-kArrowHeadHalfWidth)};
-}
-
 std::span<const Primitive> SectionDrawing() {
     static const std::vector<Primitive> primitives = Draw();
     return primitives;
+}
+
+Drawing SectionPicture() {
+    const std::span<const Primitive> primitives = SectionDrawing();
+    return {kDrawingWidth, kDrawingHeight, Colour{0, 0, 0}, {primitives.begin(), primitives.end()}};
 }
 
 }  // namespace sarvo::design

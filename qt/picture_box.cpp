@@ -1,9 +1,10 @@
-#include "qt/section_diagram.h"
+#include "qt/picture_box.h"
 
+#include <utility>
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-
-#include "window/section_drawing.h"
 
 namespace sarvo {
 
@@ -21,6 +22,26 @@ void DrawArrowHead(QPainter& p, const design::Primitive& head, const QColor& col
     path.lineTo(ToQt(corners[2]));
     path.closeSubpath();
     p.fillPath(path, colour);
+}
+
+QFont TextFont(const design::Primitive& text) {
+    QFont font;
+    switch (text.face) {
+        case design::TextFace::Plain:
+            font.setFamily(QStringLiteral("DejaVu Sans"));
+            font.setStyleHint(QFont::SansSerif);
+            break;
+        case design::TextFace::Sans:
+            font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+            font.setStyleHint(QFont::SansSerif);
+            break;
+        case design::TextFace::Mono:
+            font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono")});
+            font.setStyleHint(QFont::Monospace);
+            break;
+    }
+    font.setPixelSize(static_cast<int>(text.size));
+    return font;
 }
 
 void Draw(QPainter& p, const design::Primitive& primitive) {
@@ -54,12 +75,15 @@ void Draw(QPainter& p, const design::Primitive& primitive) {
             DrawArrowHead(p, primitive, colour);
             break;
         case design::Shape::Text: {
-            QFont font(QStringLiteral("DejaVu Sans"));
-            font.setStyleHint(QFont::SansSerif);
-            font.setPixelSize(static_cast<int>(primitive.size));
-            p.setFont(font);
+            p.setFont(TextFont(primitive));
             p.setPen(colour);
-            p.drawText(from, QString::fromUtf8(primitive.text.data(), static_cast<qsizetype>(primitive.text.size())));
+            const QString text = QString::fromUtf8(primitive.text.data(), static_cast<qsizetype>(primitive.text.size()));
+            QPointF at = from;
+            if (primitive.anchor != design::TextAnchor::Start) {
+                const double width = QFontMetricsF(p.font()).horizontalAdvance(text);
+                at.rx() -= primitive.anchor == design::TextAnchor::Middle ? width / 2 : width;
+            }
+            p.drawText(at, text);
             break;
         }
     }
@@ -67,17 +91,24 @@ void Draw(QPainter& p, const design::Primitive& primitive) {
 
 }  // namespace
 
-SectionDiagram::SectionDiagram(QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SectionDiagram::paintEvent(QPaintEvent*) {
+void PictureBox::SetDrawing(design::Drawing drawing) {
+    drawing_ = std::move(drawing);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), ToQt(drawing_.background));
+    if (drawing_.width <= 0 || drawing_.height <= 0) {
+        return;
+    }
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(static_cast<double>(width()) / design::kDrawingWidth,
-            static_cast<double>(height()) / design::kDrawingHeight);
-    for (const design::Primitive& primitive : design::SectionDrawing()) {
+    p.scale(width() / drawing_.width, height() / drawing_.height);
+    for (const design::Primitive& primitive : drawing_.primitives) {
         Draw(p, primitive);
     }
 }

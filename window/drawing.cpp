@@ -1,0 +1,17 @@
+#include "window/drawing.h"
+
+#include <cmath>
+
+namespace sarvo::design {
+
+std::array<Point, 3> ArrowHeadCorners(const Primitive& head) {
+    const double length = std::hypot(head.to.x - head.from.x, head.to.y - head.from.y);
+    const Point along{(head.to.x - head.from.x) / length, (head.to.y - head.from.y) / length};
+    const Point across{-along.y, along.x};
+    auto corner = [&](double side) {
+        return Point{head.to.x - along.x * head.size + across.x * side, head.to.y - along.y * head.size + across.y * side};
+    };
+    return {head.to, corner(kArrowHeadHalfWidth), corner(-kArrowHeadHalfWidth)};
+}
+
+}  // namespace sarvo::design

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A picture as a list of primitives in a design space of its own, y downwards, that a
+// platform scales to its picture box and draws in order over the background. Lines are
+// thin (one design pixel). Every renderer (Qt, the Windows GDI, SVG) draws the same list.
+
+namespace sarvo::design {
+
+struct Colour {
+    std::uint8_t red;
+    std::uint8_t green;
+    std::uint8_t blue;
+};
+
+struct Point {
+    double x;
+    double y;
+};
+
+enum class Shape {
+    Line,        // from `from` to `to`
+    DashedLine,  // from `from` to `to`, in dashes
+    Rectangle,   // the outline of the rectangle with corners `from` and `to`
+    Hatching,    // horizontal lines across the rectangle `from`-`to`, every `size` below its top
+    Circle,      // the outline of the circle of centre `from` and radius `size`
+    ArrowHead,   // a filled head `size` long with its tip at `to`, pointing away from `from`,
+                 // kArrowHeadHalfWidth wide on each side of the shaft
+    Text,        // `text` on a baseline through `from`, `size` pixels high
+};
+
+// The face of a text: the section drawing's own plain sans serif, or one of the window's
+// fonts (Verdana, Consolas), each with its stand-ins where the system lacks it.
+enum class TextFace { Plain, Sans, Mono };
+
+// Where `from` stands on a text's baseline: at its start, its middle or its end.
+enum class TextAnchor { Start, Middle, End };
+
+struct Primitive {
+    Shape shape;
+    Colour colour;
+    Point from;
+    Point to;
+    double size;
+    std::string text;
+    TextFace face = TextFace::Plain;
+    TextAnchor anchor = TextAnchor::Start;
+};
+
+inline constexpr double kArrowHeadHalfWidth = 3;
+
+// The corners of an ArrowHead's filled triangle, its tip first, in the design space.
+std::array<Point, 3> ArrowHeadCorners(const Primitive& head);
+
+struct Drawing {
+    double width = 0;  // the design space
+    double height = 0;
+    Colour background{0, 0, 0};
+    std::vector<Primitive> primitives;  // in drawing order
+};
+
+}  // namespace sarvo::design

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "run/run_window.h"
+#include "window/drawing.h"
+
+// A program's main window described as data, for every platform's renderer to draw the
+// same way: the frame with its labelled boxes, the picture, the menu bar, the titles,
+// and what the menu commands and a changed box do. Places and sizes are in twips (1440
+// an inch: 15 a pixel at 96 dots per inch); a control inside the frame is placed from
+// the frame's corner. Texts are UTF-8.
+
+namespace sarvo::design {
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct FontDesign {
+    std::string_view face;
+    double points;
+};
+
+// The family's message boxes, and its fonts, are the same in every program.
+// The title of a message box that has none of its own; never the window's caption.
+inline constexpr std::string_view kApplicationTitle = "Mibor";
+inline constexpr FontDesign kFrameFont{"Verdana", 8.25};
+inline constexpr FontDesign kInputFont{"Consolas", 11.25};  // the boxes and their labels
+
+struct FrameDesign {
+    std::string_view name;
+    std::string_view caption;
+    TwipsRect place;
+    int tabIndex;
+};
+
+// One input: a right-aligned box with no length limit and no filtering, and the label
+// left of it whose tooltip names the quantity.
+struct InputDesign {
+    TextBox box;
+    std::string_view boxName;
+    TwipsRect boxPlace;
+    std::string_view startupText;  // with a decimal point; see StartupText
+    int tabIndex;
+    std::string_view labelName;
+    std::string_view caption;
+    TwipsRect labelPlace;
+    std::string_view tooltip;
+};
+
+// A picture box placed in the window.
+struct PictureDesign {
+    std::string_view name;
+    TwipsRect place;
+    int tabIndex;
+    std::string_view accessibleName;
+};
+
+// What choosing a menu item does. Run, Help and About are the same on every platform
+// (RunMenuCommand); Exit closes the window, which ends the program.
+enum class MenuCommand { None, Run, Help, About, Exit };
+
+// A menu item: a command, or a submenu when it has items. No shortcut keys and no
+// access keys.
+struct MenuDesign {
+    std::string_view name;
+    std::string_view caption;
+    MenuCommand command;
+    std::span<const MenuDesign> items;
+};
+
+// What the program behind a window is called and how it answers its command line.
+struct ProgramDesign {
+    std::string_view command;  // "sarvo"
+    std::string_view name;     // "Sarvo", as --version prints it
+    std::string_view usage;    // what --help prints, after "Uso: <command> [opção]"
+};
+
+struct WindowDescription {
+    ProgramDesign program;
+    std::string_view name;         // the window's design name
+    std::string_view caption;
+    std::string_view windowClass;  // the class Windows registers it under, which others find it by
+    std::string_view icon;         // the 32-pixel icon in window/images
+    int clientWidth;               // the client area below the menu bar
+    int clientHeight;
+    FrameDesign frame;
+    std::span<const InputDesign> inputs;  // in tab order; the first has the focus at start
+    PictureDesign picture;
+    std::span<const MenuDesign> menuBar;  // left to right
+    // Runs Calcular, Ajuda or Sobre through the window's ReadFieldText and ShowMessage;
+    // Exit and None are the platform's to handle and do nothing here.
+    void (*runMenuCommand)(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+    // The picture for the boxes as they stand.
+    Drawing (*drawPicture)(RunWindow& window, std::string_view decimalSeparator);
+    // Whether the picture follows the boxes as they are typed, or stays as drawn at start.
+    bool pictureFollowsBoxes;
+};
+
+// The start-up text of a box as the user sees it: the designed text with the user's
+// decimal separator, so that "Calcular" reads the start-up values in every locale.
+std::string StartupText(const InputDesign& input, std::string_view decimalSeparator);
+
+}  // namespace sarvo::design
