@@ -5,14 +5,13 @@
 #include <utility>
 
 #include "win/resource.h"
-#include "win/section_picture.h"
+#include "win/picture_box.h"
 #include "win/text_encoding.h"
 
 namespace sarvo {
 
 namespace {
 
-constexpr const wchar_t* kWindowClass = L"SarvoMainWindow";
 constexpr UINT kFirstMenuId = 100;
 
 // Sizable, with a minimise button and no maximise button. Children are not clipped
@@ -57,7 +56,7 @@ HFONT CreateInputFont(UINT dpi) {
 
 void ShowWaitCursor(bool wait) { SetCursor(LoadCursorW(nullptr, wait ? IDC_WAIT : IDC_ARROW)); }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = procedure;
@@ -68,28 +67,34 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_MENU + 1);
-    wc.lpszClassName = kWindowClass;
+    wc.lpszClassName = name;
     RegisterClassExW(&wc);  // a second registration fails harmlessly
 }
 
 }  // namespace
 
 frmIO::frmIO(HINSTANCE instance, std::string decimalSeparator)
-    : instance_(instance),
+    : frmIO(instance, design::SarvoWindow(), std::move(decimalSeparator)) {}
+
+frmIO::frmIO(HINSTANCE instance, const design::WindowDescription& description, std::string decimalSeparator)
+    : description_(description),
+      instance_(instance),
       decimalSeparator_(std::move(decimalSeparator)),
       presenter_([](HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
           MessageBoxW(owner, text.c_str(), title.c_str(), type);
       }) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
-    RegisterWindowClass(instance_, &frmIO::WindowProc);
-    RegisterSectionPictureClass(instance_);
+    const std::wstring windowClass = Utf8ToWide(description_.windowClass);
+    RegisterWindowClass(instance_, windowClass.c_str(), &frmIO::WindowProc);
+    RegisterPictureBoxClass(instance_);
 
-    const std::wstring caption = Utf8ToWide(design::kWindowCaption);
-    window_ = CreateWindowExW(0, kWindowClass, caption.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    const std::wstring caption = Utf8ToWide(description_.caption);
+    window_ = CreateWindowExW(0, windowClass.c_str(), caption.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
     CreateMenuBar();
     CreateControls();
+    Redraw();
     Layout(GetDpiForWindow(window_));
 
     // Centred on the work area of its monitor.
@@ -103,7 +108,7 @@ frmIO::frmIO(HINSTANCE instance, std::string decimalSeparator)
     const int height = frame.bottom - frame.top;
     SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
                  work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    focus_ = boxes_.at(design::kInputs[0].box);
+    focus_ = boxes_.at(description_.inputs.front().box);
 }
 
 frmIO::~frmIO() {
@@ -144,8 +149,8 @@ void frmIO::CreateControls() {
     // The group box comes first; the controls it frames are its siblings, placed from
     // its corner. Each label is created just before its box, so that screen readers
     // name the box by its label, and the boxes' creation order is the tab order.
-    AddControl(design::kFrame.name, WC_BUTTONW, design::kFrame.caption, BS_GROUPBOX);
-    for (const design::InputDesign& input : design::kInputs) {
+    AddControl(description_.frame.name, WC_BUTTONW, description_.frame.caption, BS_GROUPBOX);
+    for (const design::InputDesign& input : description_.inputs) {
         HWND label = AddControl(input.labelName, WC_STATICW, input.caption,
                                 SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX | SS_NOTIFY);
         AddTooltip(label, input.tooltip);
@@ -154,7 +159,7 @@ void frmIO::CreateControls() {
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
         boxes_[input.box] = box;
     }
-    AddControl(design::kPicture.name, kSectionPictureClass, design::kPicture.accessibleName, 0);
+    AddControl(description_.picture.name, kPictureBoxClass, description_.picture.accessibleName, 0);
 }
 
 void frmIO::AddTooltip(HWND control, std::string_view text) {
@@ -170,7 +175,7 @@ void frmIO::AddTooltip(HWND control, std::string_view text) {
 
 void frmIO::CreateMenuBar() {
     HMENU bar = CreateMenu();
-    AddMenuItems(bar, design::kMenuBar);
+    AddMenuItems(bar, description_.menuBar);
     SetMenu(window_, bar);
 }
 
@@ -199,19 +204,19 @@ void frmIO::Layout(UINT dpi) {
         SetWindowPos(control, nullptr, Pixels(left + r.left, dpi), Pixels(top + r.top, dpi), Pixels(r.width, dpi),
                      Pixels(r.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     };
-    const design::TwipsRect& frame = design::kFrame.place;
-    place(Control(design::kFrame.name), frame, 0, 0);
-    SendMessageW(Control(design::kFrame.name), WM_SETFONT, reinterpret_cast<WPARAM>(frameFont_), FALSE);
-    for (const design::InputDesign& input : design::kInputs) {
+    const design::TwipsRect& frame = description_.frame.place;
+    place(Control(description_.frame.name), frame, 0, 0);
+    SendMessageW(Control(description_.frame.name), WM_SETFONT, reinterpret_cast<WPARAM>(frameFont_), FALSE);
+    for (const design::InputDesign& input : description_.inputs) {
         for (const auto& [name, rect] : {std::pair{input.labelName, input.labelPlace}, std::pair{input.boxName, input.boxPlace}}) {
             place(Control(name), rect, frame.left, frame.top);
             SendMessageW(Control(name), WM_SETFONT, reinterpret_cast<WPARAM>(inputFont_), FALSE);
         }
     }
-    place(Control(design::kPicture.name), design::kPicture.place, 0, 0);
+    place(Control(description_.picture.name), description_.picture.place, 0, 0);
 
     // The client area below the menu bar, at this DPI.
-    RECT outer{0, 0, Pixels(design::kClientWidth, dpi), Pixels(design::kClientHeight, dpi)};
+    RECT outer{0, 0, Pixels(description_.clientWidth, dpi), Pixels(description_.clientHeight, dpi)};
     AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, 0, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -225,8 +230,13 @@ void frmIO::OnMenuCommand(design::MenuCommand command) {
     }
     // A run holds the one interface thread until it ends; the cursor says so.
     ShowWaitCursor(true);
-    design::RunMenuCommand(command, *this, decimalSeparator_);
+    description_.runMenuCommand(command, *this, decimalSeparator_);
     ShowWaitCursor(false);
+}
+
+void frmIO::Redraw() {
+    picture_ = description_.drawPicture(*this, decimalSeparator_);
+    SetPictureDrawing(Control(description_.picture.name), &picture_);
 }
 
 std::string frmIO::ReadFieldText(TextBox box) {
@@ -269,6 +279,12 @@ LRESULT frmIO::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (HIWORD(wParam) == 0 && lParam == 0 && LOWORD(wParam) >= kFirstMenuId &&
                 LOWORD(wParam) < kFirstMenuId + menuCommands_.size()) {
                 OnMenuCommand(menuCommands_[LOWORD(wParam) - kFirstMenuId]);
+                return 0;
+            }
+            // A box changed: the picture follows it, once every box exists.
+            if (HIWORD(wParam) == EN_CHANGE && description_.pictureFollowsBoxes &&
+                boxes_.size() == description_.inputs.size()) {
+                Redraw();
                 return 0;
             }
             break;

@@ -14,10 +14,11 @@
 
 namespace sarvo {
 
-// The program's only window, rendered from its design with the platform's own
-// controls: the frame with the ten labelled boxes, the picture of the section model
-// and the menu bar. It is what the calculation run reads its texts from and shows its
-// messages over. Places follow the window's DPI (per-monitor aware).
+// A program's only window, rendered from its description with the platform's own
+// controls: the frame with the labelled boxes, the picture and the menu bar. It is
+// what the calculation run reads its texts from and shows its messages over. Places
+// follow the window's DPI (per-monitor aware). Sarvo's window unless another
+// description is given.
 class frmIO : public RunWindow {
 public:
     // Shows a message box and returns when it is dismissed. The default is
@@ -28,6 +29,8 @@ public:
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it. The window is created hidden.
     explicit frmIO(HINSTANCE instance, std::string decimalSeparator = UserDecimalSeparator());
+    frmIO(HINSTANCE instance, const design::WindowDescription& description,
+          std::string decimalSeparator = UserDecimalSeparator());
     ~frmIO() override;
     frmIO(const frmIO&) = delete;
     frmIO& operator=(const frmIO&) = delete;
@@ -42,6 +45,9 @@ public:
 
     // A control by its design name ("txtfckMPa", "Label5", "Frame1", "Picture1").
     HWND Control(std::string_view name) const;
+
+    // The drawing the picture box shows.
+    const design::Drawing& Picture() const { return picture_; }
 
     std::string ReadFieldText(TextBox box) override;
     void ShowMessage(const std::string& text, MessageIcon icon,
@@ -61,7 +67,9 @@ private:
     void AddTooltip(HWND control, std::string_view text);
     void Layout(UINT dpi);
     void OnMenuCommand(design::MenuCommand command);
+    void Redraw();
 
+    const design::WindowDescription& description_;
     HINSTANCE instance_;
     std::string decimalSeparator_;
     HWND window_ = nullptr;
@@ -73,6 +81,7 @@ private:
     std::map<TextBox, HWND> boxes_;
     std::vector<design::MenuCommand> menuCommands_;  // by menu item id, from kFirstMenuId
     std::vector<std::wstring> tooltipTexts_;
+    design::Drawing picture_;
     MessagePresenter presenter_;
     bool endsProgram_ = false;
 };

@@ -1,10 +1,9 @@
-#include "win/section_picture.h"
+#include "win/picture_box.h"
 
 #include <cmath>
 #include <string>
 
 #include "win/text_encoding.h"
-#include "window/section_drawing.h"
 
 namespace sarvo {
 
@@ -91,10 +90,16 @@ void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
         }
         case design::Shape::Text: {
             const int height = static_cast<int>(std::lround(primitive.size * scale.y));
+            const bool mono = primitive.face == design::TextFace::Mono;
+            const wchar_t* face = primitive.face == design::TextFace::Plain ? L"Arial" : mono ? L"Consolas" : L"Verdana";
             const Selected font(dc, CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                                                VARIABLE_PITCH | FF_SWISS, L"Arial"));
+                                                mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS, face));
             SetTextColor(dc, colour);
+            const UINT across = primitive.anchor == design::TextAnchor::Start    ? TA_LEFT
+                                : primitive.anchor == design::TextAnchor::Middle ? TA_CENTER
+                                                                                 : TA_RIGHT;
+            SetTextAlign(dc, across | TA_BASELINE);
             const std::wstring text = Utf8ToWide(primitive.text);
             TextOutW(dc, from.x, from.y, text.c_str(), static_cast<int>(text.size()));
             break;
@@ -111,13 +116,17 @@ void Paint(HWND window) {
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    const auto* drawing = reinterpret_cast<const design::Drawing*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const HBRUSH background = CreateSolidBrush(drawing != nullptr ? ToGdi(drawing->background) : RGB(0, 0, 0));
+    FillRect(dc, &client, background);
+    DeleteObject(background);
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    const Scale scale{static_cast<double>(client.right) / design::kDrawingWidth,
-                      static_cast<double>(client.bottom) / design::kDrawingHeight};
-    for (const design::Primitive& primitive : design::SectionDrawing()) {
-        Draw(dc, primitive, scale);
+    if (drawing != nullptr && drawing->width > 0 && drawing->height > 0) {
+        const Scale scale{client.right / drawing->width, client.bottom / drawing->height};
+        for (const design::Primitive& primitive : drawing->primitives) {
+            Draw(dc, primitive, scale);
+        }
     }
     BitBlt(screen, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
     SelectObject(dc, previousBitmap);
@@ -140,14 +149,19 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void RegisterSectionPictureClass(HINSTANCE instance) {
+void SetPictureDrawing(HWND box, const design::Drawing* drawing) {
+    SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(drawing));
+    InvalidateRect(box, nullptr, FALSE);
+}
+
+void RegisterPictureBoxClass(HINSTANCE instance) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = PictureProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kSectionPictureClass;
+    wc.lpszClassName = kPictureBoxClass;
     RegisterClassExW(&wc);  // a second registration fails harmlessly
 }
 
