@@ -1,20 +1,10 @@
 #include "qt/command_line.h"
 
-#include <string>
-#include <string_view>
-
 #include <QCommandLineParser>
 
 namespace sarvo {
 
 namespace {
-
-constexpr int kUsageError = 2;
-
-constexpr std::string_view kOptions =
-    "Opções:\n"
-    "  -h, --help     mostra esta ajuda e sai\n"
-    "  -v, --version  mostra o nome e a versão e sai\n";
 
 // Qt's own options, which QApplication reads; those that take a value say so.
 struct QtOption {
@@ -30,7 +20,6 @@ constexpr QtOption kQtOptions[] = {
 }  // namespace
 
 CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::ProgramDesign& program) {
-    const std::string command(program.command);
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -48,28 +37,23 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::P
 
     CommandLineOutcome outcome;
     const bool parsed = parser.parse(arguments);
-    if (!parsed || !parser.positionalArguments().isEmpty()) {
-        outcome.openWindow = false;
-        outcome.exitStatus = kUsageError;
-        if (!parser.unknownOptionNames().isEmpty()) {
-            outcome.standardError = command + ": opção desconhecida: " +
-                                    parser.unknownOptionNames().join(QStringLiteral(", ")).toStdString() + "\n";
-        } else if (!parsed) {
-            outcome.standardError = command + ": opção sem o valor que pede, ou com um valor que não pede\n";
-        } else {
-            outcome.standardError = command + ": argumento inesperado: " +
-                                    parser.positionalArguments().join(QStringLiteral(" ")).toStdString() + "\n";
-        }
-        outcome.standardError += "Use \"" + command + " --help\" para ver as opções.\n";
-        return outcome;
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return UsageError(program,
+                          "opção desconhecida: " + parser.unknownOptionNames().join(QStringLiteral(", ")).toStdString());
+    }
+    if (!parsed) {
+        return UsageError(program, "opção sem o valor que pede, ou com um valor que não pede");
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return UsageError(program,
+                          "argumento inesperado: " + parser.positionalArguments().join(QStringLiteral(" ")).toStdString());
     }
     if (parser.isSet(help)) {
         outcome.openWindow = false;
-        outcome.standardOutput = "Uso: " + command + " [opção]\n\n" + std::string(program.usage) + "\n" +
-                                 std::string(kOptions);
+        outcome.standardOutput = UsageText(program);
     } else if (parser.isSet(version)) {
         outcome.openWindow = false;
-        outcome.standardOutput = std::string(program.name) + " " SARVO_VERSION "\n";
+        outcome.standardOutput = VersionText(program);
     }
     return outcome;
 }

@@ -122,7 +122,15 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator)
     return {text, check.Adequate() ? MessageIcon::Information : MessageIcon::Warning};
 }
 
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator) {
+BoxTexts ReadBoxTexts(RunWindow& window) {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i) {
+        texts[i] = window.ReadFieldText(kTextBoxes[i]);
+    }
+    return texts;
+}
+
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const PictureMaker& picture) {
     // The diagram is some forty kilobytes: kept off the stack.
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, decimalSeparator, *evaluation);
@@ -130,12 +138,13 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator)
         return {*evaluation->brokenRule, MessageIcon::Critical};
     }
     const Evaluation& e = *evaluation;
+    const char* file = kDiagramReportName;
     try {
-        ReplaceFileWhole(kDiagramReportName,
-                         DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator));
+        ReplaceFileWhole(file, DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator));
+        file = kPictureFileName;
+        ReplaceFileWhole(file, picture(e));
     } catch (const ReportError&) {
-        return {"Não foi possível gravar " + std::string(kDiagramReportName) + " na pasta do programa.",
-                MessageIcon::Critical};
+        return {"Não foi possível gravar " + std::string(file) + " na pasta do programa.", MessageIcon::Critical};
     }
     return VerdictMessage(e, decimalSeparator);
 }

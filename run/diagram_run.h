@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,18 @@ inline constexpr std::array<std::string_view, kBoxCount> kBoxLabels = {
     "fck(MPa)", "fyk(MPa)", "Gmc", "Gms", "bw(cm)", "h(cm)", "d'(cm)", "As1(cm²)", "As2(cm²)", "NSd(kN)", "MSd(kNcm)",
 };
 
+// The window's boxes, in the same order.
+inline constexpr std::array<TextBox, kBoxCount> kTextBoxes = {
+    TextBox::txtfckMPa, TextBox::txtfykMPa, TextBox::txtGmc, TextBox::txtGms, TextBox::txtbw,  TextBox::txth,
+    TextBox::txtdl,     TextBox::txtAs1,    TextBox::txtAs2, TextBox::txtNSd, TextBox::txtMSd,
+};
+
 using BoxTexts = std::array<std::string, kBoxCount>;
+
+// The texts of the window's eleven boxes, in tab order.
+BoxTexts ReadBoxTexts(RunWindow& window);
+
+inline constexpr const char* kPictureFileName = "SarvoDiagrama.svg";
 
 // Results whose magnitudes pass what a double holds: no rule of the boxes forbids them,
 // and no diagram can be drawn.
@@ -52,9 +64,13 @@ struct Message {
 // decimal and FS cut to three.
 Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator);
 
-// "Calcular": evaluates the boxes, writes "SarvoDiagrama.txt" whole or not at all, and
-// gives the box to show: the broken rule's, the failed write's (both critical), or the
+// The bytes of the picture file, made from an evaluation that broke no rule.
+using PictureMaker = std::function<std::string(const Evaluation&)>;
+
+// "Calcular": evaluates the boxes; writes "SarvoDiagrama.txt", then "SarvoDiagrama.svg"
+// made by `picture`, each whole or not at all; and gives the box to show: the broken
+// rule's or the first failed write's (both critical, and nothing more is written), or the
 // verdict's (information when adequate, warning when not).
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator);
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const PictureMaker& picture);
 
 }  // namespace sarvo::diagrama

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,18 +36,31 @@ std::string Golden(const char* name) { return ReadBytes(fs::path(SARVO_TEST_DATA
 
 std::string Report() { return ReadBytes(kDiagramReportName); }
 
-// Only the report is left in the folder: no temporary file stays behind.
-void ExpectOnlyTheReportIn(const fs::path& folder) {
+// The picture file's own bytes are the window's to make; here they only tell which
+// evaluation made them.
+std::string PictureOf(const Evaluation& e) { return "picture for FS " + std::to_string(e.check.FS) + "\n"; }
+
+Message Calculate(const BoxTexts& texts, std::string_view separator) { return RunCalculation(texts, separator, PictureOf); }
+
+// The names in a folder, sorted: no temporary file stays behind.
+std::vector<std::string> NamesIn(const fs::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
         names.push_back(entry.path().filename().string());
     }
-    EXPECT_EQ(names, std::vector<std::string>{kDiagramReportName});
+    std::sort(names.begin(), names.end());
+    return names;
 }
+
+void ExpectOnlyTheReportIn(const fs::path& folder) {
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{kDiagramReportName});
+}
+
+const std::vector<std::string> kBothFiles = {kPictureFileName, kDiagramReportName};
 
 TEST(DiagramRunCalculation, StartupTextsWithAPoint) {
     ScratchFolder folder;
-    const Message message = RunCalculation(StartupTexts(), ".");
+    const Message message = Calculate(StartupTexts(), ".");
     EXPECT_EQ(message.icon, MessageIcon::Information);
     EXPECT_EQ(message.text,
               "O arranjo é satisfatório.\n"
@@ -62,12 +76,13 @@ TEST(DiagramRunCalculation, StartupTextsWithAPoint) {
     EXPECT_EQ(lines[25], "  + Dom=1 Ept=-1 Epb=-1 NRd=-217.3913 MRd=0");
     EXPECT_EQ(lines[508], "  FS=1.326587");
     EXPECT_EQ(lines[509], "  O arranjo \xE9 satisfat\xF3rio.");  // Windows-1252
-    ExpectOnlyTheReportIn(folder.path());
+    EXPECT_EQ(NamesIn(folder.path()), kBothFiles);
+    EXPECT_EQ(ReadBytes(kPictureFileName), "picture for FS 1.326587\n");
 }
 
 TEST(DiagramRunCalculation, StartupTextsWithACommaInABrazilianLocale) {
     ScratchFolder folder;
-    const Message message = RunCalculation(StartupTexts(','), ",");
+    const Message message = Calculate(StartupTexts(','), ",");
     EXPECT_EQ(message.text,
               "O arranjo é satisfatório.\n"
               "NRd = 398,0 kN e MRd = 7959,5 kN.cm na direção de NSd e MSd;\n"
@@ -81,7 +96,7 @@ TEST(DiagramRunCalculation, PairBeyondTheCurveWarnsWithTheFactorCutNotRounded) {
     BoxTexts texts = StartupTexts(',');
     texts[static_cast<int>(Box::NSd)] = "400";
     texts[static_cast<int>(Box::MSd)] = "8000";
-    const Message message = RunCalculation(texts, ",");
+    const Message message = Calculate(texts, ",");
     EXPECT_EQ(message.icon, MessageIcon::Warning);
     EXPECT_EQ(message.text,
               "O arranjo não é satisfatório.\n"
@@ -97,7 +112,7 @@ TEST(DiagramRunCalculation, NullForces) {
     BoxTexts texts = StartupTexts();
     texts[static_cast<int>(Box::NSd)] = "0";
     texts[static_cast<int>(Box::MSd)] = "-0";
-    const Message message = RunCalculation(texts, ".");
+    const Message message = Calculate(texts, ".");
     EXPECT_EQ(message.icon, MessageIcon::Information);
     EXPECT_EQ(message.text,
               "O arranjo é satisfatório.\n"
@@ -115,7 +130,7 @@ TEST(DiagramRunCalculation, ResistingPairNearZeroShowsNoMinusSign) {
     BoxTexts texts = StartupTexts();
     texts[static_cast<int>(Box::NSd)] = "-100";
     texts[static_cast<int>(Box::MSd)] = "-1e-9";
-    const Message message = RunCalculation(texts, ".");
+    const Message message = Calculate(texts, ".");
     EXPECT_NE(message.text.find("NRd = -217.4 kN e MRd = 0.0 kN.cm"), std::string::npos) << message.text;
     EXPECT_NE(message.text.find("Fator de segurança = 2.173."), std::string::npos) << message.text;
 }
@@ -133,7 +148,7 @@ TEST_P(BrokenRule, GivesItsMessageAndWritesNothing) {
     WriteBytes(kDiagramReportName, "an earlier report\r\n");
     BoxTexts texts = StartupTexts();
     texts[static_cast<int>(GetParam().box)] = GetParam().text;
-    const Message message = RunCalculation(texts, ".");
+    const Message message = Calculate(texts, ".");
     EXPECT_EQ(message.text, GetParam().message);
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_EQ(Report(), "an earlier report\r\n");
@@ -180,7 +195,7 @@ TEST(DiagramRunCalculation, MagnitudesBeyondADoubleGiveAMessageNotANumber) {
     BoxTexts texts = StartupTexts();
     texts[static_cast<int>(Box::bw)] = "1e200";
     texts[static_cast<int>(Box::h)] = "1e200";
-    const Message message = RunCalculation(texts, ".");
+    const Message message = Calculate(texts, ".");
     EXPECT_EQ(message.text, kOutOfRangeMessage);
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_FALSE(fs::exists(kDiagramReportName));
@@ -189,11 +204,21 @@ TEST(DiagramRunCalculation, MagnitudesBeyondADoubleGiveAMessageNotANumber) {
 TEST(DiagramRunCalculation, FolderInTheWayKeepsItAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     fs::create_directory(kDiagramReportName);
-    const Message message = RunCalculation(StartupTexts(), ".");
+    const Message message = Calculate(StartupTexts(), ".");
     EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt na pasta do programa.");
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_TRUE(fs::is_directory(kDiagramReportName));
-    ExpectOnlyTheReportIn(folder.path());
+    ExpectOnlyTheReportIn(folder.path());  // and no picture after the failed report
+}
+
+TEST(DiagramRunCalculation, PictureThatCannotBeWrittenIsNamedAndKeptAsItWas) {
+    ScratchFolder folder;
+    fs::create_directory(kPictureFileName);
+    const Message message = Calculate(StartupTexts(), ".");
+    EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.svg na pasta do programa.");
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_TRUE(fs::is_directory(kPictureFileName));
+    EXPECT_EQ(NamesIn(folder.path()), kBothFiles);
 }
 
 TEST(DiagramRunCalculation, FullDiskKeepsTheEarlierReport) {
@@ -210,7 +235,7 @@ TEST(DiagramRunCalculation, FullDiskKeepsTheEarlierReport) {
     rlimit small = previous;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const Message message = RunCalculation(StartupTexts(), ".");
+    const Message message = Calculate(StartupTexts(), ".");
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt na pasta do programa.");
@@ -222,7 +247,7 @@ TEST(DiagramRunCalculation, FullDiskKeepsTheEarlierReport) {
 TEST(DiagramRunCalculation, EachRunReplacesTheReportWhole) {
     ScratchFolder folder;
     WriteBytes(kDiagramReportName, std::string(200000, 'x'));  // longer than the new one
-    RunCalculation(StartupTexts(), ".");
+    Calculate(StartupTexts(), ".");
     EXPECT_EQ(Report(), Golden("diagram_startup_point.txt"));
 }
 

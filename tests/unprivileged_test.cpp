@@ -59,7 +59,8 @@ TEST_F(Unprivileged, DiagramInAFolderWithoutWritePermissionKeepsTheEarlierReport
     WriteBytes(kDiagramReportName, earlier);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
     const diagrama::Message message = diagrama::RunCalculation(
-        {"20", "500", "1.4", "1.15", "20", "40", "5", "2.5", "2.5", "300", "6000"}, ".");
+        {"20", "500", "1.4", "1.15", "20", "40", "5", "2.5", "2.5", "300", "6000"}, ".",
+        [](const diagrama::Evaluation&) { return std::string("picture"); });
     fs::permissions(folder.path(), fs::perms::owner_all);  // so the folder can be removed
     EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt na pasta do programa.");
     EXPECT_EQ(message.icon, MessageIcon::Critical);

@@ -1,10 +1,8 @@
 #include <windows.h>
 
-#include "win/frmIO.h"
+#include "win/window_program.h"
+#include "window/window_design.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    sarvo::frmIO window(instance);
-    window.EndProgramWhenClosed();
-    window.Show(showCommand);
-    return sarvo::RunMessageLoop(window.Handle());
+    return sarvo::RunWindowProgram(instance, showCommand, sarvo::design::SarvoWindow());
 }

@@ -1,11 +1,7 @@
 #include "window/help_texts.h"
 
-#include <initializer_list>
-#include <string_view>
 
 namespace sarvo {
-
-namespace {
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
     std::string text;
@@ -18,8 +14,6 @@ std::string JoinLines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-}  // namespace
-
 std::string HelpText() {
     return JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
@@ -31,10 +25,10 @@ std::string HelpText() {
         "O arranjo é satisfatório se NRd => NSd e MRd => MSd;",
         "As letras gregas foram substituídas assim:",
         "Ep=Epsilon; Dt=Delta; Sg=Sigma e Gm=Gama;",
-        "Esta versão calcula somente os domínios 3 e 4;",
-        "Os domínios 2, 4a e 5 e a flexão oblíqua ficam fora deste programa;",
-        "A tabela é gravada em Sarvo.txt, na pasta em que o programa foi aberto;",
-        "Cada cálculo substitui a tabela anterior;",
+        "Esta versão calcula somente os domínios 3 e 4, gravados em Sarvo.txt;",
+        "Para os domínios 1 a 5 e a verificação de NSd e MSd, use o Sarvo Diagrama;",
+        "Acima de C40 a NBR 6118:2023 reduz a tensão do concreto pelo fator etac;",
+        "O Sarvo Diagrama aplica etac; este programa não o aplica;",
         "Clique Sair para fechar o programa;",
         "Fale conosco em caso de dúvidas.",
     });

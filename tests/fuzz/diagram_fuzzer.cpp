@@ -190,7 +190,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char sep = first == "," ? ',' : '.';
 
     WriteEarlierReport();
-    const Message message = RunCalculation(texts, std::string_view(&sep, 1));
+    // The picture's own bytes are the window's to make, and its tests check them.
+    const Message message =
+        RunCalculation(texts, std::string_view(&sep, 1), [](const Evaluation&) { return std::string("<svg/>"); });
     if (message.icon == MessageIcon::Critical) {
         Check(message.text.find("Não foi possível gravar") == std::string::npos, "a write failed", message.text);
         Check(ReadAll(kDiagramReportName) == kEarlierReport, "a broken rule changed the report", message.text);
