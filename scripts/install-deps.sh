@@ -14,6 +14,7 @@ packages=(
   g++-mingw-w64-x86-64-posix nsis    # the Windows program and its installer
   wine wine64 xvfb xauth             # running them, and their windows, under Wine
   desktop-file-utils appstream       # checking its menu entry and its metadata
+  libxml2-utils librsvg2-bin         # checking that the diagram's SVG is well formed and renders
 )
 
 missing=()
