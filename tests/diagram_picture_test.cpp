@@ -126,7 +126,8 @@ TEST(DiagramPicture, PairBeyondTheCurveIsRed) {
     DiagramaFakeWindow window(",");
     window.texts[TextBox::txtNSd] = "400";
     window.texts[TextBox::txtMSd] = "8000";
-    const Primitive* verdict = TextReading(Picture(window, ","), "FS = 0,994: insatisfatório");
+    const Drawing d = Picture(window, ",");
+    const Primitive* verdict = TextReading(d, "FS = 0,994: insatisfatório");
     ASSERT_NE(verdict, nullptr);
     EXPECT_GT(verdict->colour.red, 150);
 }
