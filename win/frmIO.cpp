@@ -87,7 +87,8 @@ frmIO::frmIO(HINSTANCE instance, const design::WindowDescription& description, s
     InitCommonControlsEx(&controls);
     const std::wstring windowClass = Utf8ToWide(description_.windowClass);
     RegisterWindowClass(instance_, windowClass.c_str(), &frmIO::WindowProc);
-    RegisterPictureBoxClass(instance_);
+    const std::wstring pictureClass = Utf8ToWide(description_.picture.windowClass);
+    RegisterPictureBoxClass(instance_, pictureClass.c_str());
 
     const std::wstring caption = Utf8ToWide(description_.caption);
     window_ = CreateWindowExW(0, windowClass.c_str(), caption.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
@@ -159,7 +160,8 @@ void frmIO::CreateControls() {
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
         boxes_[input.box] = box;
     }
-    AddControl(description_.picture.name, kPictureBoxClass, description_.picture.accessibleName, 0);
+    const std::wstring pictureClass = Utf8ToWide(description_.picture.windowClass);
+    AddControl(description_.picture.name, pictureClass.c_str(), description_.picture.accessibleName, 0);
 }
 
 void frmIO::AddTooltip(HWND control, std::string_view text) {

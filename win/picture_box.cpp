@@ -154,14 +154,14 @@ void SetPictureDrawing(HWND box, const design::Drawing* drawing) {
     InvalidateRect(box, nullptr, FALSE);
 }
 
-void RegisterPictureBoxClass(HINSTANCE instance) {
+void RegisterPictureBoxClass(HINSTANCE instance, const wchar_t* name) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.style = CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = PictureProc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kPictureBoxClass;
+    wc.lpszClassName = name;
     RegisterClassExW(&wc);  // a second registration fails harmlessly
 }
 

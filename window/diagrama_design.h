@@ -40,7 +40,8 @@ inline constexpr InputDesign kInputs[] = {
 };
 
 // 480 x 480 pixels at 96 dots per inch, beside the frame.
-inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação"};
+inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
+                                        "SarvoDiagramPicture"};
 
 inline constexpr MenuDesign kHelpMenu[] = {
     {"mnuHelp2", "Ajuda", MenuCommand::Help, {}},

@@ -60,6 +60,7 @@ struct PictureDesign {
     TwipsRect place;
     int tabIndex;
     std::string_view accessibleName;
+    std::string_view windowClass;  // the class of its window on Windows
 };
 
 // What choosing a menu item does. Run, Help and About are the same on every platform

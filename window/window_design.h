@@ -44,7 +44,7 @@ inline constexpr InputDesign kInputs[] = {
 };
 
 // The picture of the section model (see section_drawing.h), placed in the window.
-inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 8415, 3975}, 11, "Modelo da seção"};
+inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 8415, 3975}, 11, "Modelo da seção", "SarvoSectionPicture"};
 
 inline constexpr MenuDesign kHelpMenu[] = {
     {"mnuHelp2", "Ajuda", MenuCommand::Help, {}},
