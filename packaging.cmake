@@ -1,16 +1,20 @@
-# A Debian package of the program. Its dependencies come from the libraries the binary
+# A Debian package of the two programs, Sarvo and Sarvo Diagrama. Its dependencies come from the libraries the binary
 # really links (dpkg-shlibdeps), plus what it loads or draws with at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sarvo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Equipe Sarvo")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "resistência de seções retangulares de concreto armado (NBR 6118, domínios 3 e 4)")
+    "resistência de seções retangulares de concreto armado (NBR 6118)")
 # Debian's extended description, below the summary that CPack puts first: lines of at
 # most 80 columns.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Calcula NRd, MRd e a excentricidade e de uma seção retangular de concreto
-armado sob flexão composta normal, pela NBR 6118:2023, domínios 3 e 4, e
-grava a tabela em Sarvo.txt, na pasta em que o programa foi aberto.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "O Sarvo calcula NRd, MRd e a excentricidade e de uma seção retangular de
+concreto armado sob flexão composta normal, pela NBR 6118:2023, domínios 3 e
+4, e grava a tabela em Sarvo.txt, na pasta em que o programa foi aberto.
+.
+O Sarvo Diagrama desenha o diagrama de interação N-M completo da mesma seção,
+domínios 1 a 5, verifica um par de cálculo NSd e MSd pelo fator de segurança
+e grava SarvoDiagrama.txt e SarvoDiagrama.svg.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,14 +1,20 @@
 // What the window of Sarvo Diagrama pays on every keystroke: the 480 planes of the
-// diagram and the check of the design pair, from the values; and the same from the
-// eleven box texts, with their rules.
+// diagram and the check of the design pair, from the values; the same from the eleven
+// box texts, with their rules; and from a changed box to the picture's primitives ready
+// to draw.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+
+#include <map>
+#include <string>
 
 #include "calc/design_check.h"
 #include "run/diagram_run.h"
 #include "tests/diagram_input.h"
+#include "window/diagrama_design.h"
 
 namespace {
 
@@ -37,6 +43,32 @@ void BM_EvaluateBoxTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EvaluateBoxTexts)->Unit(benchmark::kMicrosecond);
+
+// The window's boxes, as the picture reads them.
+class Boxes : public RunWindow {
+public:
+    Boxes() {
+        for (const design::InputDesign& input : design::diagrama::kInputs) {
+            texts[input.box] = std::string(input.startupText);
+        }
+    }
+    std::string ReadFieldText(TextBox box) override { return texts.at(box); }
+    void ShowMessage(const std::string&, MessageIcon, const std::optional<std::string>&) override {}
+    std::map<TextBox, std::string> texts;
+};
+
+void BM_PictureAfterAKeystroke(benchmark::State& state) {
+    Boxes boxes;
+    bool toggle = false;
+    for (auto _ : state) {
+        // Each keystroke changes a box, as typing does.
+        boxes.texts[TextBox::txtMSd] = toggle ? "6000" : "60000";
+        toggle = !toggle;
+        design::Drawing picture = design::diagrama::DrawPicture(boxes, ".");
+        benchmark::DoNotOptimize(picture);
+    }
+}
+BENCHMARK(BM_PictureAfterAKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@ packages=(
   wine wine64 xvfb xauth             # running them, and their windows, under Wine
   desktop-file-utils appstream       # checking its menu entry and its metadata
   libxml2-utils librsvg2-bin         # checking that the diagram's SVG is well formed and renders
+  x11-utils                          # timing the windows' start-up (bench/startup.sh)
 )
 
 missing=()

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Builds Sarvo and opens it. The report is written to the folder this is started from.
+# Builds the programs and opens one: `bash scripts/run.sh` opens Sarvo,
+# `bash scripts/run.sh sarvo-diagrama` Sarvo Diagrama. The reports are written to the
+# folder this is started from.
 set -euo pipefail
+program=${1:-sarvo}
+case "$program" in
+  sarvo | sarvo-diagrama) ;;
+  *) echo "run.sh: no such program: $program (sarvo or sarvo-diagrama)" >&2; exit 2 ;;
+esac
 here=$(pwd)
-cd "$(dirname "$0")/.."
-bash scripts/build.sh
+top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/scripts/build.sh"
 cd "$here"
-exec "$(dirname "$0")/../build/qt/sarvo"
+exec "$top/build/qt/$program"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch root, and
-# checks it: Debian's own checker (lintian) with no error or warning, the manual page,
-# what the desktop will read from it (the menu entry, the AppStream metadata, the icons
-# the entry names), and that the unpacked program starts and shows its window.
+# checks it: Debian's own checker (lintian) with no error or warning, and for each of
+# its two programs (Sarvo and Sarvo Diagrama) the manual page, what the desktop will read
+# from it (the menu entry, the AppStream metadata, the icons the entry names), and that
+# the unpacked program starts and shows its window.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -19,32 +20,37 @@ lintian --fail-on error,warning --display-level ">=warning" "$deb"
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 test -s "$root/usr/share/doc/sarvo/copyright"
-manual=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings -E UTF-8 sarvo 2> "$scratch/man.log")
-if [ -s "$scratch/man.log" ] || ! grep -q "OPÇÕES" <<< "$manual"; then
-  echo "the manual page does not read cleanly:"
-  cat "$scratch/man.log"
-  exit 1
-fi
-entry=$root/usr/share/applications/org.sarvo.Sarvo.desktop
-desktop-file-validate "$entry"
-appstreamcli validate --no-net "$root/usr/share/metainfo/org.sarvo.Sarvo.metainfo.xml"
-
-icon=$(sed -n 's/^Icon=//p' "$entry")
-exec_name=$(sed -n 's/^Exec=//p' "$entry")
-test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
-test "$(file -b --mime-type "$root/usr/share/icons/hicolor/32x32/apps/$icon.png")" = image/png
-test -x "$root/usr/bin/$exec_name"
-
-# The program has no command line to ask it to quit: it must still be running, with its
-# window up, when it is stopped after a few seconds; an early exit is a failure.
 mkdir "$scratch/home"
-set +e
-(cd "$scratch/home" && QT_QPA_PLATFORM=offscreen timeout -s TERM 3 "$root/usr/bin/$exec_name" 2> "$scratch/stderr.log")
-status=$?
-set -e
-if [ "$status" -ne 124 ]; then
-  echo "the unpacked program ended on its own with status $status:"
-  cat "$scratch/stderr.log"
-  exit 1
-fi
+for app in sarvo:org.sarvo.Sarvo sarvo-diagrama:org.sarvo.SarvoDiagrama; do
+  command=${app%%:*}
+  id=${app#*:}
+  manual=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings -E UTF-8 "$command" 2> "$scratch/man.log")
+  if [ -s "$scratch/man.log" ] || ! grep -q "OPÇÕES" <<< "$manual"; then
+    echo "the manual page of $command does not read cleanly:"
+    cat "$scratch/man.log"
+    exit 1
+  fi
+  entry=$root/usr/share/applications/$id.desktop
+  desktop-file-validate "$entry"
+  appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  exec_name=$(sed -n 's/^Exec=//p' "$entry")
+  [ "$exec_name" = "$command" ] || { echo "$entry starts $exec_name"; exit 1; }
+  test -s "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg"
+  test "$(file -b --mime-type "$root/usr/share/icons/hicolor/32x32/apps/$icon.png")" = image/png
+  test -x "$root/usr/bin/$exec_name"
+
+  # The program has no command line to ask it to quit: it must still be running, with
+  # its window up, when it is stopped after a few seconds; an early exit is a failure.
+  set +e
+  (cd "$scratch/home" && QT_QPA_PLATFORM=offscreen timeout -s TERM 3 "$root/usr/bin/$exec_name" 2> "$scratch/stderr.log")
+  status=$?
+  set -e
+  if [ "$status" -ne 124 ]; then
+    echo "the unpacked $exec_name ended on its own with status $status:"
+    cat "$scratch/stderr.log"
+    exit 1
+  fi
+done
 echo "package $(basename "$deb") unpacked, validated and started"

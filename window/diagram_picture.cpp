@@ -95,6 +95,7 @@ public:
         drawing_.width = kDiagramPictureSize;
         drawing_.height = kDiagramPictureSize;
         drawing_.background = kWhite;
+        drawing_.primitives.reserve(kDiagramRows + 64);  // the curve, and the rest
         drawing_.primitives.push_back(
             {Shape::Rectangle, kBorder, {0, 0}, {kDiagramPictureSize - 1, kDiagramPictureSize - 1}, 0, {}});
     }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Start-up of the two Linux programs, from their launch to their window on a virtual X
+# server, taken in turns so that a busy machine slows both alike: the median of each
+# and their ratio. Usage: bash bench/startup.sh [RUNS] (after bash scripts/build.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-11}
+command -v xwininfo > /dev/null || { echo "xwininfo is missing: apt-get install x11-utils" >&2; exit 1; }
+
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+cat > "$script" <<'SCRIPT'
+set -euo pipefail
+runs=$1
+# Milliseconds from the launch until a window of that title exists.
+measure() {
+  local title=$1 program=$2 start end pid
+  start=$(date +%s%N)
+  "$program" > /dev/null 2>&1 < /dev/null &
+  pid=$!
+  until xwininfo -name "$title" > /dev/null 2>&1; do sleep 0.002; done
+  end=$(date +%s%N)
+  kill "$pid"
+  wait "$pid" 2> /dev/null || true
+  echo $(((end - start) / 1000000))
+}
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+sarvo=()
+diagrama=()
+for _ in $(seq "$runs"); do
+  sarvo+=("$(measure Sarvo build/qt/sarvo)")
+  diagrama+=("$(measure "Sarvo Diagrama" build/qt/sarvo-diagrama)")
+done
+s=$(printf '%s\n' "${sarvo[@]}" | median)
+d=$(printf '%s\n' "${diagrama[@]}" | median)
+echo "sarvo: median ${s} ms of ${sarvo[*]}"
+echo "sarvo-diagrama: median ${d} ms of ${diagrama[*]}"
+awk -v s="$s" -v d="$d" 'BEGIN { printf "ratio sarvo-diagrama / sarvo: %.2f\n", d / s }'
+SCRIPT
+xvfb-run -a -s "-screen 0 1280x800x24" bash "$script" "$runs"
