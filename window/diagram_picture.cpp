@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "report/number_text.h"
 
@@ -125,7 +126,17 @@ private:
     Drawing drawing_;
 };
 
-void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN, double maxN) {
+// Whether a tick label of `characters` centred at `at` would cover one of the domain
+// names; such a label is left out, its tick stays.
+bool Covers(Point at, double characters, const std::vector<Point>& names) {
+    const double halfWidth = kCharacterWidth * characters / 2 + kCharacterWidth;
+    return std::any_of(names.begin(), names.end(), [&](Point name) {
+        return std::fabs(name.x - at.x) < halfWidth && std::fabs(name.y - at.y) < kLabelSize + 2;
+    });
+}
+
+void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN, double maxN,
+              const std::vector<Point>& names) {
     const double originX = s.X(0);
     const double originY = s.Y(0);
     p.Line(kInk, {kLeft, originY}, {kRight, originY});
@@ -140,7 +151,10 @@ void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN,
             continue;  // the origin is where the axes cross
         }
         p.Line(kInk, {x, originY - kTickHalfLength}, {x, originY + kTickHalfLength});
-        p.Text(kInk, {x, originY + 15}, kLabelSize, p.Number(k * stepM, stepM));
+        std::string label = p.Number(k * stepM, stepM);
+        if (!Covers({x, originY + 15}, static_cast<double>(label.size()), names)) {
+            p.Text(kInk, {x, originY + 15}, kLabelSize, std::move(label));
+        }
     }
     const double stepN = TickStep(maxN - minN, kBottom - kTop, 0, kLeastVerticalGap);
     for (double k = std::ceil(minN / stepN); k * stepN <= maxN; ++k) {
@@ -149,11 +163,16 @@ void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN,
             continue;
         }
         p.Line(kInk, {originX - kTickHalfLength, y}, {originX + kTickHalfLength, y});
-        p.Text(kInk, {originX - 6, y + 4}, kLabelSize, p.Number(k * stepN, stepN), TextAnchor::End);
+        std::string label = p.Number(k * stepN, stepN);
+        const double width = kCharacterWidth * static_cast<double>(label.size());
+        if (!Covers({originX - 6 - width / 2, y + 4}, static_cast<double>(label.size()), names)) {
+            p.Text(kInk, {originX - 6, y + 4}, kLabelSize, std::move(label), TextAnchor::End);
+        }
     }
 }
 
-void DrawCurve(Picture& p, const Scale& s, const InteractionDiagram& diagram) {
+// Draws the curve and names the domains; returns where the names stand.
+std::vector<Point> DrawCurve(Picture& p, const Scale& s, const InteractionDiagram& diagram) {
     Point previous{};
     double sumX = 0;
     double sumY = 0;
@@ -172,6 +191,7 @@ void DrawCurve(Picture& p, const Scale& s, const InteractionDiagram& diagram) {
     // The boundaries of side "+" marked, and each domain named outside the curve beside
     // the middle of its stretch.
     const Point centre{sumX / kDiagramRows, sumY / kDiagramRows};
+    std::vector<Point> names;
     constexpr std::array<std::string_view, kDomainCount> kNames = {"1", "2", "3", "4", "4a", "5"};
     for (int domain = 0; domain < kDomainCount; ++domain) {
         if (domain > 0) {
@@ -183,9 +203,11 @@ void DrawCurve(Picture& p, const Scale& s, const InteractionDiagram& diagram) {
         const double dx = at.x - centre.x;
         const double dy = at.y - centre.y;
         const double length = std::max(std::hypot(dx, dy), 1e-9);
-        p.Text(kBoundary, {at.x + 12 * dx / length, at.y + 12 * dy / length + 4}, kLabelSize,
-               std::string(kNames[domain]));
+        const Point name{at.x + 12 * dx / length, at.y + 12 * dy / length + 4};
+        p.Text(kBoundary, name, kLabelSize, std::string(kNames[domain]));
+        names.push_back(name);
     }
+    return names;
 }
 
 }  // namespace
@@ -217,8 +239,8 @@ Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::str
     std::tie(minN, maxN) = Padded(minN, maxN);
     const Scale s(minM, maxM, minN, maxN);
 
-    DrawAxes(p, s, minM, maxM, minN, maxN);
-    DrawCurve(p, s, diagram);
+    const std::vector<Point> names = DrawCurve(p, s, diagram);
+    DrawAxes(p, s, minM, maxM, minN, maxN, names);
     if (check.nullForces) {
         p.Text(kAdequate, verdictAt, kVerdictSize, "Esforços de cálculo nulos");
         return p.Take();

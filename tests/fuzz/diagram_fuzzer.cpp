@@ -7,13 +7,8 @@
 // decimal point, then the eleven box texts one per line in tab order (fck, fyk, Gmc,
 // Gms, bw, h, d', As1, As2, NSd, MSd); missing lines are empty boxes.
 
-#include <unistd.h>
-
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,65 +17,20 @@
 #include "report/diagram_report.h"
 #include "run/diagram_run.h"
 #include "run/number_reading.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace sarvo;
 using namespace sarvo::diagrama;
+using namespace sarvo::fuzzing;
 
 constexpr std::string_view kEarlierReport = "an earlier report\r\n";
 
-[[noreturn]] void Fail(std::string_view what, std::string_view context) {
-    std::fprintf(stderr, "FUZZ CHECK FAILED: %.*s: %.*s\n", static_cast<int>(what.size()), what.data(),
-                 static_cast<int>(context.size()), context.data());
-    std::abort();
-}
-
-void Check(bool ok, std::string_view what, std::string_view context = {}) {
-    if (!ok) {
-        Fail(what, context);
-    }
-}
-
-void EnterScratchFolder() {
-    static const bool entered = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        std::error_code error;
-        const std::filesystem::path parent =
-            std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
-                ? shm
-                : std::filesystem::temp_directory_path();
-        std::string pattern = (parent / "sarvo-diagram-fuzz-XXXXXX").string();
-        Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder", pattern);
-        std::filesystem::current_path(pattern);
-        static std::string folder = pattern;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        });
-        return true;
-    }();
-    (void)entered;
-}
-
 std::string ReadAll(const char* name) {
     std::string bytes;
-    std::FILE* file = std::fopen(name, "rb");
-    Check(file != nullptr, "the report cannot be read back");
-    char chunk[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, got);
-    }
-    std::fclose(file);
+    ReadFile(name, bytes);
     return bytes;
-}
-
-void WriteEarlierReport() {
-    std::FILE* file = std::fopen(kDiagramReportName, "wb");
-    Check(file != nullptr && std::fwrite(kEarlierReport.data(), 1, kEarlierReport.size(), file) == kEarlierReport.size(),
-          "cannot write the earlier report");
-    Check(std::fclose(file) == 0, "cannot write the earlier report");
 }
 
 // A "%.7g" number with the separator, read back as a double.
@@ -175,7 +125,7 @@ void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterScratchFolder();
+    EnterScratchFolder("sarvo-diagram-fuzz");
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string first;
     BoxTexts texts;
@@ -189,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const char sep = first == "," ? ',' : '.';
 
-    WriteEarlierReport();
+    WriteFile(kDiagramReportName, kEarlierReport);
     // The picture's own bytes are the window's to make, and its tests check them.
     const Message message =
         RunCalculation(texts, std::string_view(&sep, 1), [](const Evaluation&) { return std::string("<svg/>"); });

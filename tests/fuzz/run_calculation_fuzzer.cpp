@@ -11,15 +11,10 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "calc/calculation_error.h"
 #include "calc/design_values.h"
@@ -27,10 +22,12 @@
 #include "run/number_reading.h"
 #include "report/report_file.h"
 #include "tests/fake_window.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 
 using namespace sarvo;
+using namespace sarvo::fuzzing;
 using namespace sarvo::testing;
 
 constexpr TextBox kReadOrder[] = {TextBox::txtbw,     TextBox::txth,      TextBox::txtdl,  TextBox::txtDtx,
@@ -45,63 +42,12 @@ constexpr double kMostPositions = 4000;
 
 constexpr std::string_view kEarlierReport = "an earlier report\r\n";
 
-// Checks build no text unless they fail: a report of thousands of rows is read in one
-// pass, with no allocation per row.
-[[noreturn]] void Fail(std::string_view what, std::string_view context) {
-    std::fprintf(stderr, "FUZZ CHECK FAILED: %.*s: %.*s\n", static_cast<int>(what.size()), what.data(),
-                 static_cast<int>(context.size()), context.data());
-    std::abort();
-}
-
-void Check(bool ok, std::string_view what, std::string_view context = {}) {
-    if (!ok) {
-        Fail(what, context);
-    }
-}
-
-// A folder of its own for the reports, left as the current folder; on a memory file
-// system where there is one, so that a run costs no disk writes.
-void EnterScratchFolder() {
-    static const bool entered = [] {
-        const std::filesystem::path shm = "/dev/shm";
-        std::error_code error;
-        const std::filesystem::path parent =
-            std::filesystem::is_directory(shm, error) && ::access(shm.c_str(), W_OK) == 0
-                ? shm
-                : std::filesystem::temp_directory_path();
-        std::string pattern = (parent / "sarvo-fuzz-XXXXXX").string();
-        Check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder", pattern);
-        std::filesystem::current_path(pattern);
-        static std::string folder = pattern;
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(folder, ignored);
-        });
-        return true;
-    }();
-    (void)entered;
-}
-
-// The whole file, into a buffer that is kept from one input to the next.
+// The whole report, into a buffer that is kept from one input to the next: a report of
+// thousands of rows is read in one pass, with no allocation per row.
 const std::string& ReadReport() {
     static std::string bytes;
-    bytes.clear();
-    std::FILE* file = std::fopen(ReportFile::kFileName, "rb");
-    Check(file != nullptr, "the report cannot be read back");
-    char chunk[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.append(chunk, got);
-    }
-    std::fclose(file);
+    ReadFile(ReportFile::kFileName, bytes);
     return bytes;
-}
-
-void WriteEarlierReport() {
-    std::FILE* file = std::fopen(ReportFile::kFileName, "wb");
-    Check(file != nullptr && std::fwrite(kEarlierReport.data(), 1, kEarlierReport.size(), file) == kEarlierReport.size(),
-          "cannot write the earlier report");
-    Check(std::fclose(file) == 0, "cannot write the earlier report");
 }
 
 // The ten values, when every text is a number in range; nothing otherwise.
@@ -231,7 +177,7 @@ void CheckHeaderLine(std::size_t index, std::string_view line, const DesignInput
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterScratchFolder();
+    EnterScratchFolder("sarvo-fuzz");
 
     std::vector<std::string> lines;
     std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -264,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // too long a sweep for a fuzzing run
     }
 
-    WriteEarlierReport();
+    WriteFile(ReportFile::kFileName, kEarlierReport);
     modRun::RunCalculation(window, std::string_view(&sep, 1));
 
     Check(window.messages.size() == 1, "not exactly one message");
