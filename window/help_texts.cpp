@@ -1,6 +1,5 @@
 #include "window/help_texts.h"
 
-
 namespace sarvo {
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
