@@ -18,13 +18,22 @@ measure() {
   start=$(date +%s%N)
   "$program" > /dev/null 2>&1 < /dev/null &
   pid=$!
-  until xwininfo -name "$title" > /dev/null 2>&1; do sleep 0.002; done
+  until xwininfo -name "$title" > /dev/null 2>&1; do
+    if ! kill -0 "$pid" 2> /dev/null || [ $(($(date +%s%N) - start)) -gt 20000000000 ]; then
+      echo "startup.sh: $program showed no window \"$title\" within 20 s" >&2
+      kill "$pid" 2> /dev/null || true
+      exit 1
+    fi
+    sleep 0.002
+  done
   end=$(date +%s%N)
   kill "$pid"
   wait "$pid" 2> /dev/null || true
   echo $(((end - start) / 1000000))
 }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The server is up once it answers.
+until xwininfo -root > /dev/null 2>&1; do sleep 0.05; done
 sarvo=()
 diagrama=()
 for _ in $(seq "$runs"); do
