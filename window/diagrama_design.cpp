@@ -102,7 +102,7 @@ const WindowDescription& DiagramaWindow() {
         kFrame,
         kInputs,
         kPicture,
-        kMenuBar,
+        design::kMenuBar,  // Sarvo's menus; the commands below are this program's
         &RunMenuCommand,
         &DrawPicture,
         true,

@@ -7,8 +7,8 @@
 #include "window/window_description.h"
 
 // Sarvo Diagrama's main window: the frame with the eleven labelled boxes, the picture of
-// the interaction diagram that follows them as they are typed, and Sarvo's menus with
-// their own help and about texts.
+// the interaction diagram that follows them as they are typed, and Sarvo's menu bar
+// (design::kMenuBar), whose commands run this program's calculation, help and about.
 
 namespace sarvo::design::diagrama {
 
@@ -41,17 +41,6 @@ inline constexpr InputDesign kInputs[] = {
 // 480 x 480 pixels at 96 dots per inch, beside the frame.
 inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
                                         "SarvoDiagramPicture"};
-
-inline constexpr MenuDesign kHelpMenu[] = {
-    {"mnuHelp2", "Ajuda", MenuCommand::Help, {}},
-    {"mnuAbout", "Sobre", MenuCommand::About, {}},
-};
-
-inline constexpr MenuDesign kMenuBar[] = {
-    {"mnuRun", "Calcular", MenuCommand::Run, {}},
-    {"mnuHelp", "Ajuda", MenuCommand::None, kHelpMenu},
-    {"mnuExit2", "Sair", MenuCommand::Exit, {}},
-};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
 std::string HelpText();
