@@ -63,6 +63,14 @@ private:
     std::string text_;
 };
 
+// FS as written: "%.7g" rounds an FS just short of 1 (0.99999996, say) up to "1", which
+// the verdict line under it would contradict; such an FS is written as the largest
+// seven-digit value below 1 instead.
+double ShownFactor(const DesignCheck& check) {
+    constexpr double kLargestBelowOne = 0.9999999;
+    return !check.Adequate() && check.FS > kLargestBelowOne ? kLargestBelowOne : check.FS;
+}
+
 }  // namespace
 
 std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& values,
@@ -96,7 +104,7 @@ std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& v
     } else {
         r.NumberLine("  NRd=", check.NRd);
         r.NumberLine("  MRd=", check.MRd);
-        r.NumberLine("  FS=", check.FS);
+        r.NumberLine("  FS=", ShownFactor(check));
         r.Line(check.Adequate() ? "  O arranjo é satisfatório." : "  O arranjo não é satisfatório.");
     }
     std::optional<std::string> bytes = EncodeWindows1252(r.text());

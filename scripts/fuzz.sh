@@ -1,35 +1,52 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (AddressSanitizer, UBSan) in build-fuzz/ and runs each
-# for a bounded time: `bash scripts/fuzz.sh [seconds]`. Sarvo's whole calculation first,
-# then Sarvo Diagrama's. Each corpus grows in build-fuzz/, seeded from tests/fuzz/, and
-# is kept from one run to the next, so longer campaigns go deeper.
+# for a bounded time, Sarvo's whole calculation first, then Sarvo Diagrama's.
+#
+#   bash scripts/fuzz.sh --repeatable [seconds]   what the test command runs
+#   bash scripts/fuzz.sh [seconds]                a campaign
+#
+# --repeatable starts from the seed corpora in tests/fuzz/ alone, with a fixed random
+# seed, so every run tries the same inputs in the same order, as far as its time allows:
+# a test command that passed once passes again. A campaign takes a new seed each time
+# and grows its corpus in build-fuzz/, kept from one campaign to the next, so longer
+# campaigns go deeper; what they find is mended and its input added to tests/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+repeatable=0
+if [[ ${1:-} == --repeatable ]]; then
+  repeatable=1
+  shift
+fi
 seconds=${1:-60}
 root=$(pwd)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_FUZZ=ON
 cmake --build build-fuzz --parallel "$(nproc)"
 
-# fuzz NAME CORPUS SEEDS [OPTIONS...]
+# fuzz NAME CORPUS SEEDS
 fuzz() {
-  local name=$1 corpus=$2 seeds=$3
-  shift 3
-  mkdir -p "build-fuzz/$corpus" build-fuzz/artifacts
+  local name=$1 corpus=build-fuzz/$2 seeds=$3
+  local options=()
+  if ((repeatable)); then
+    corpus=build-fuzz/repeatable-$2
+    rm -rf "$corpus"
+    options=(-seed=20261213)
+  fi
+  mkdir -p "$corpus" build-fuzz/artifacts
   # The fuzzer works in a scratch folder of its own, so every path it gets is absolute.
   # One input takes milliseconds, so a 20-second timeout only ever fires on a hang,
   # however busy the machine.
   set +e
-  "build-fuzz/tests/fuzz/$name" \
+  "build-fuzz/tests/fuzz/$name" "${options[@]}" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=1024 -print_final_stats=1 \
-    -dict="$root/tests/fuzz/fields.dict" -artifact_prefix="$root/build-fuzz/artifacts/$name-" "$@" \
-    "$root/build-fuzz/$corpus" "$root/tests/fuzz/$seeds" > "build-fuzz/$name.log" 2>&1
+    -dict="$root/tests/fuzz/fields.dict" -artifact_prefix="$root/build-fuzz/artifacts/$name-" \
+    "$root/$corpus" "$root/tests/fuzz/$seeds" > "build-fuzz/$name.log" 2>&1
   local status=$?
   set -e
   grep -v -E '^#[0-9]+' "build-fuzz/$name.log" | tail -n 60
   local executions
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log")
-  echo "fuzz $name: ${executions:-0} executions, $(find "build-fuzz/$corpus" -type f | wc -l) inputs in the corpus, exit ${status}"
+  echo "fuzz $name: ${executions:-0} executions, $(find "$corpus" -type f | wc -l) inputs in the corpus, exit ${status}"
   return "$status"
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Sarvo and runs every test: the suite, the suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the whole-calculation fuzzer for a minute, and the
-# Windows program's suites under Wine.
+# and UndefinedBehaviorSanitizer, the two whole-calculation fuzzers for a minute each
+# (the same inputs in the same order every time), and the Windows program's suites
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -13,6 +14,6 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_SANITIZE=ON -
 cmake --build build-asan --parallel "$jobs"
 (cd build-asan && ctest --output-on-failure --parallel "$jobs")
 
-bash scripts/fuzz.sh "${SARVO_FUZZ_SECONDS:-60}"
+bash scripts/fuzz.sh --repeatable "${SARVO_FUZZ_SECONDS:-60}"
 
 bash scripts/test-windows.sh

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ BoxTexts StartupTexts(char separator = '.') {
 }
 
 std::string Golden(const char* name) { return ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / name); }
+
+// The shortest text that reads back as `value`.
+std::string ShortestText(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
 
 std::string Report() { return ReadBytes(kDiagramReportName); }
 
@@ -104,6 +111,25 @@ TEST(DiagramRunCalculation, PairBeyondTheCurveWarnsWithTheFactorCutNotRounded) {
               "Fator de segurança = 0,994.\n"  // 0.994941
               "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
     const std::vector<std::string> lines = SplitCrLfLines(Report());
+    EXPECT_EQ(lines.back(), "  O arranjo n\xE3o \xE9 satisfat\xF3rio.");
+}
+
+// The start-up pair scaled to just beyond the curve: FS = 0.99999997, which "%.7g" would
+// round to "1" above a verdict of "not adequate".
+TEST(DiagramRunCalculation, PairAHairBeyondTheCurveNeverReadsOne) {
+    ScratchFolder folder;
+    BoxTexts texts = StartupTexts();
+    Evaluation startup;
+    Evaluate(texts, ".", startup);
+    const double scale = startup.check.FS * (1 + 3e-8);
+    texts[static_cast<int>(Box::NSd)] = ShortestText(300 * scale);
+    texts[static_cast<int>(Box::MSd)] = ShortestText(6000 * scale);
+    const Message message = Calculate(texts, ".");
+    EXPECT_EQ(message.icon, MessageIcon::Warning);
+    EXPECT_NE(message.text.find("Fator de segurança = 0.999.\n"), std::string::npos) << message.text;
+    const std::vector<std::string> lines = SplitCrLfLines(Report());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "  FS=0.9999999");
     EXPECT_EQ(lines.back(), "  O arranjo n\xE3o \xE9 satisfat\xF3rio.");
 }
 
