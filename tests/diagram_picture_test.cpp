@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "report/diagram_report.h"
+#include "tests/drawing_texts.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 #include "window/diagram_picture.h"
@@ -42,25 +43,6 @@ public:
     std::map<TextBox, std::string> texts;
     std::vector<diagrama::Message> messages;
 };
-
-std::vector<const Primitive*> Texts(const Drawing& d) {
-    std::vector<const Primitive*> texts;
-    for (const Primitive& p : d.primitives) {
-        if (p.shape == Shape::Text) {
-            texts.push_back(&p);
-        }
-    }
-    return texts;
-}
-
-const Primitive* TextReading(const Drawing& d, std::string_view text) {
-    for (const Primitive* p : Texts(d)) {
-        if (p->text == text) {
-            return p;
-        }
-    }
-    return nullptr;
-}
 
 std::size_t Count(const Drawing& d, Shape shape) {
     return static_cast<std::size_t>(

@@ -19,6 +19,7 @@
 #include "qt/picture_box.h"
 #include "report/diagram_report.h"
 #include "run/diagram_run.h"
+#include "tests/drawing_texts.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 #include "window/diagrama_design.h"
@@ -54,14 +55,7 @@ protected:
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
     const design::Drawing& Picture() { return Find<PictureBox>("Picture1")->drawing(); }
 
-    bool PictureShows(const std::string& text) {
-        for (const design::Primitive& p : Picture().primitives) {
-            if (p.shape == design::Shape::Text && p.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool PictureShows(const std::string& text) { return TextReading(Picture(), text) != nullptr; }
 
     frmIO window;
     std::vector<AnsweredBox> answered;

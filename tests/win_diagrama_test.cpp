@@ -14,8 +14,10 @@
 
 #include "report/diagram_report.h"
 #include "run/diagram_run.h"
+#include "tests/drawing_texts.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
+#include "tests/win_window_probe.h"
 #include "win/frmIO.h"
 #include "win/text_encoding.h"
 #include "window/diagrama_design.h"
@@ -25,23 +27,6 @@ namespace sarvo {
 namespace {
 
 using namespace sarvo::testing;
-
-struct AnsweredBox {
-    std::wstring text;
-    std::wstring title;
-    UINT type;
-};
-
-std::string Separator() {
-    const char* lcAll = std::getenv("LC_ALL");
-    return lcAll != nullptr && std::string(lcAll).starts_with("pt_BR") ? "," : ".";
-}
-
-std::wstring TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 class WinDiagramaTest : public ::testing::Test {
 protected:
@@ -58,29 +43,20 @@ protected:
 
     void Type(const char* box, const wchar_t* text) { SetWindowTextW(window.Control(box), text); }
 
-    bool PictureShows(const std::string& text) const {
-        for (const design::Primitive& p : window.Picture().primitives) {
-            if (p.shape == design::Shape::Text && p.text == text) {
-                return true;
-            }
-        }
-        return false;
-    }
+    bool PictureShows(const std::string& text) const { return TextReading(window.Picture(), text) != nullptr; }
 
     frmIO window;
     std::vector<AnsweredBox> answered;
 };
 
 TEST_F(WinDiagramaTest, BoxesLabelsAndPicture) {
-    wchar_t windowClass[64] = {};
-    GetClassNameW(window.Handle(), windowClass, 64);
-    EXPECT_EQ(std::wstring(windowClass), L"SarvoDiagramaWindow");  // what the installer looks for
+    EXPECT_EQ(ClassOf(window.Handle()), L"SarvoDiagramaWindow");  // what the installer looks for
     EXPECT_EQ(TextOf(window.Handle()), L"Sarvo Diagrama");
+    const std::string s = ExpectedSeparator();
     const std::pair<const char*, std::string> boxes[] = {
-        {"txtfckMPa", "20"}, {"txtfykMPa", "500"}, {"txtGmc", "1" + Separator() + "4"},
-        {"txtGms", "1" + Separator() + "15"}, {"txtbw", "20"}, {"txth", "40"}, {"txtdl", "5"},
-        {"txtAs1", "2" + Separator() + "5"}, {"txtAs2", "2" + Separator() + "5"}, {"txtNSd", "300"},
-        {"txtMSd", "6000"},
+        {"txtfckMPa", "20"}, {"txtfykMPa", "500"}, {"txtGmc", "1" + s + "4"}, {"txtGms", "1" + s + "15"},
+        {"txtbw", "20"}, {"txth", "40"}, {"txtdl", "5"}, {"txtAs1", "2" + s + "5"}, {"txtAs2", "2" + s + "5"},
+        {"txtNSd", "300"}, {"txtMSd", "6000"},
     };
     for (const auto& [name, startup] : boxes) {
         ASSERT_NE(window.Control(name), nullptr) << name;
@@ -92,7 +68,7 @@ TEST_F(WinDiagramaTest, BoxesLabelsAndPicture) {
     GetClientRect(window.Control("Picture1"), &picture);
     EXPECT_EQ(picture.right, 480);
     EXPECT_EQ(picture.bottom, 480);
-    EXPECT_TRUE(PictureShows("FS = 1" + Separator() + "326: satisfatório"));
+    EXPECT_TRUE(PictureShows("FS = 1" + ExpectedSeparator() + "326: satisfatório"));
 }
 
 TEST_F(WinDiagramaTest, TabWalksTheElevenBoxes) {
@@ -121,7 +97,7 @@ TEST_F(WinDiagramaTest, CalcularWritesBothFilesAndInforms) {
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].title, L"Mibor");
     EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
-    const std::string s = Separator();
+    const std::string s = ExpectedSeparator();
     EXPECT_EQ(WideToUtf8(answered[0].text),
               "O arranjo é satisfatório.\nNRd = 398" + s + "0 kN e MRd = 7959" + s +
                   "5 kN.cm na direção de NSd e MSd;\nFator de segurança = 1" + s +
@@ -139,7 +115,7 @@ TEST_F(WinDiagramaTest, PairBeyondTheCurveWarns) {
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
     EXPECT_EQ(answered[0].text.substr(0, 30), L"O arranjo não é satisfatório.\n");
-    EXPECT_TRUE(PictureShows("FS = 0" + Separator() + "994: insatisfatório"));
+    EXPECT_TRUE(PictureShows("FS = 0" + ExpectedSeparator() + "994: insatisfatório"));
 }
 
 TEST_F(WinDiagramaTest, BrokenRuleShowsACriticalBoxAndWritesNothing) {

@@ -17,6 +17,7 @@
 #include "report/report_file.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
+#include "tests/win_window_probe.h"
 #include "win/frmIO.h"
 #include "win/text_encoding.h"
 #include "win/user_locale.h"
@@ -25,30 +26,6 @@ namespace sarvo {
 namespace {
 
 using namespace sarvo::testing;
-
-struct AnsweredBox {
-    std::wstring text;
-    std::wstring title;
-    UINT type;
-};
-
-// The separator the environment asks Wine for.
-std::string ExpectedSeparator() {
-    const char* lcAll = std::getenv("LC_ALL");
-    return lcAll != nullptr && std::string(lcAll).starts_with("pt_BR") ? "," : ".";
-}
-
-std::wstring ClassOf(HWND control) {
-    wchar_t name[64] = {};
-    GetClassNameW(control, name, 64);
-    return name;
-}
-
-std::wstring TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 std::wstring MenuText(HMENU menu, int position) {
     wchar_t text[64] = {};
