@@ -4,8 +4,9 @@
 
 // The check of a design pair S = (MSd, NSd) against the exact curve: the safety factor
 // FS is the smallest t > 0 for which t·S lies on the curve, found by bisection on the
-// plane's parameter within the step that crosses the ray; 0 when the ray meets the
-// curve nowhere (no reinforcement under a tensile force, say).
+// plane's parameter within the piece of a domain that crosses the ray, the pieces cut
+// where the curve may turn so that none crosses it twice; 0 when the ray meets the curve
+// nowhere (no reinforcement under a tensile force, say).
 
 namespace sarvo {
 

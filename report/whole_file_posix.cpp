@@ -26,23 +26,35 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A new file gets what the user's umask leaves of rw-rw-rw-, as a plain create would
-// give it; mkstemp makes it private.
-bool GiveOrdinaryPermissions(int fd) {
+// The permissions the new file takes: those of the file it replaces, or, for a new one,
+// what the user's umask leaves of rw-rw-rw-, as a plain create would give it (mkstemp
+// makes it private). A file the user may not write is not replaced: moving a new file
+// over it would take no notice of its permissions.
+bool PermissionsFor(const std::string& name, mode_t& mode) {
+    struct stat existing {};
+    if (::stat(name.c_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+        return ::access(name.c_str(), W_OK) == 0;
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return ::fchmod(fd, 0666 & ~mask) == 0;
+    mode = 0666 & ~mask;
+    return true;
 }
 
 }  // namespace
 
 void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
+    mode_t mode = 0;
+    if (!PermissionsFor(name, mode)) {
+        throw ReportError(name + " may not be written");
+    }
     std::string temporary = "." + name + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) {
         throw ReportError("cannot create a file in the folder");
     }
-    bool written = GiveOrdinaryPermissions(fd) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (!written || std::rename(temporary.c_str(), name.c_str()) != 0) {
         ::unlink(temporary.c_str());

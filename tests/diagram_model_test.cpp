@@ -45,7 +45,7 @@ TEST(DiagramValues, ConcreteParametersAcrossTheClasses) {
         {40, 0.85, 1, 0.8, 0.2, 0.35},
         {50, 0.85, 0.9283178, 0.8, 0.2, 0.35},
         {60, 0.8075, 0.8735805, 0.775, 0.228802, 0.28835},
-        {90, 0.68, 0.7631428, 0.7, 0.2, 0.26},
+        {90, 0.68, 0.7631428, 0.7, 0.26, 0.26},  // εc2 = 0.26005 capped at εcu
     };
     for (const Case& c : cases) {
         DiagramInput in = StartupDiagramInput();
@@ -56,9 +56,7 @@ TEST(DiagramValues, ConcreteParametersAcrossTheClasses) {
         ExpectSevenDigits(v.etac, c.etac, at + " etac");
         ExpectSevenDigits(v.lambda, c.lambda, at + " lambda");
         ExpectSevenDigits(v.Epcu, c.Epcu, at + " Epcu");
-        if (c.fck < 90) {
-            ExpectSevenDigits(v.Epc2, c.Epc2, at + " Epc2");
-        }
+        ExpectSevenDigits(v.Epc2, c.Epc2, at + " Epc2");
         EXPECT_LE(v.Epc2, v.Epcu) << at;
     }
 }
@@ -173,6 +171,29 @@ TEST(CheckDesignPair, WorkedExamples) {
         ExpectSevenDigits(b.check.NRd, c.NRd, at + " NRd");
         ExpectSevenDigits(b.check.MRd, c.MRd, at + " MRd");
         EXPECT_EQ(b.check.Adequate(), c.FS >= 1) << at;
+    }
+}
+
+TEST(CheckDesignPair, NearestCrossingWhereTheCurveTurnsSharply) {
+    // A dent of the curve where the block reaches the far face, inside one of the 40
+    // steps of domain 5: the ray crosses it twice between two sampled planes, and the
+    // nearest crossing is the one that counts.
+    auto dented = [](DiagramInput& in) {
+        in.fck = 70; in.fyk = 600; in.bw = 100; in.h = 12; in.dl = 3; in.As1 = 5; in.As2 = 1;
+    };
+    // No reinforcement: every plane of domain 1 is the origin, and the curve leaves it
+    // inside the first step of domain 2 on the wrong side of a ray close to its tangent.
+    auto plain = [](DiagramInput& in) { in.As1 = 0; in.As2 = 0; };
+    const PairCase cases[] = {
+        {"dented", With(4074.2, 594.9, dented), 0.9949927, 4053.799, 591.9212},
+        {"plain", With(1, 19.95, plain), 2.428571, 2.428571, 48.45},
+    };
+    for (const PairCase& c : cases) {
+        const Built b = Build(c.input);
+        ExpectSevenDigits(b.check.FS, c.FS, std::string(c.section) + " FS");
+        ExpectSevenDigits(b.check.NRd, c.NRd, std::string(c.section) + " NRd");
+        ExpectSevenDigits(b.check.MRd, c.MRd, std::string(c.section) + " MRd");
+        EXPECT_EQ(b.check.Adequate(), c.FS >= 1) << c.section;
     }
 }
 

@@ -270,6 +270,24 @@ TEST(DiagramRunCalculation, FullDiskKeepsTheEarlierReport) {
 #endif
 }
 
+TEST(DiagramRunCalculation, ReplacedFilesKeepTheirPermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits";
+#else
+    ScratchFolder folder;
+    const auto chosen = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    for (const char* name : {kDiagramReportName, kPictureFileName}) {
+        WriteBytes(name, "earlier");
+        fs::permissions(name, chosen);
+    }
+    EXPECT_EQ(Calculate(StartupTexts(), ".").icon, MessageIcon::Information);
+    for (const char* name : {kDiagramReportName, kPictureFileName}) {
+        EXPECT_EQ(fs::status(name).permissions(), chosen) << name;
+    }
+    EXPECT_EQ(Report(), Golden("diagram_startup_point.txt"));
+#endif
+}
+
 TEST(DiagramRunCalculation, EachRunReplacesTheReportWhole) {
     ScratchFolder folder;
     WriteBytes(kDiagramReportName, std::string(200000, 'x'));  // longer than the new one

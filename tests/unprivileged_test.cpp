@@ -67,5 +67,25 @@ TEST_F(Unprivileged, DiagramInAFolderWithoutWritePermissionKeepsTheEarlierReport
     EXPECT_EQ(ReadBytes(kDiagramReportName), earlier);
 }
 
+TEST_F(Unprivileged, ReadOnlyDiagramFilesAreKept) {
+    // Each of the two files, made read-only, is kept as it was and named in the box.
+    for (const char* name : {kDiagramReportName, diagrama::kPictureFileName}) {
+        const std::string earlier = "an earlier file\r\n";
+        WriteBytes(name, earlier);
+        fs::permissions(name, fs::perms::owner_read);
+        const diagrama::Message message = diagrama::RunCalculation(
+            {"20", "500", "1.4", "1.15", "20", "40", "5", "2.5", "2.5", "300", "6000"}, ".",
+            [](const diagrama::Evaluation&) { return std::string("picture"); });
+        EXPECT_EQ(message.text, "Não foi possível gravar " + std::string(name) + " na pasta do programa.");
+        EXPECT_EQ(message.icon, MessageIcon::Critical);
+        EXPECT_EQ(ReadBytes(name), earlier);
+        EXPECT_EQ(fs::status(name).permissions(), fs::perms::owner_read);
+        fs::remove(name);
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            EXPECT_NE(entry.path().filename().string().front(), '.') << "a temporary file left behind";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sarvo
