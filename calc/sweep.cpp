@@ -1,5 +1,7 @@
 #include "calc/sweep.h"
 
+#include <cmath>
+
 #include "calc/single_precision.h"
 
 namespace sarvo {
@@ -52,6 +54,19 @@ void SweepNeutralAxis(const DesignInput& in, const DesignValues& v, const RowSin
         r.e = Store(Divide(r.MRd, r.NRd));
         sink(r);
     }
+}
+
+bool IncrementTooSmallToReachDepth(const DesignInput& in, const DesignValues& v) {
+    if (!(in.Dtx > 0 && v.d > 0)) {
+        return false;  // no positions, or a step that the sweep refuses at once
+    }
+    // Every x the sweep visits below d is at most the float just below d, so the gap
+    // above it is at most that float's. A Dtx above half that gap always moves x to the
+    // next float or beyond; one at or below it rounds back (to the even neighbour on a
+    // tie) at the first power of two of that float's binade, which x reaches on its way.
+    const float below = std::nextafter(v.d, 0.0f);
+    const double gap = static_cast<double>(v.d) - below;  // exact
+    return static_cast<double>(in.Dtx) <= gap / 2;
 }
 
 }  // namespace sarvo

@@ -15,4 +15,9 @@ using RowSink = std::function<void(const TableRow&)>;
 // end); rows handed over before the error stay handed.
 void SweepNeutralAxis(const DesignInput& input, const DesignValues& values, const RowSink& sink);
 
+// Whether a positive Dtx is too small for x to reach d: somewhere below d, adding it
+// would round back to x, and the sweep would stop there only after every row up to it.
+// Known from d and Dtx alone, before anything is written.
+bool IncrementTooSmallToReachDepth(const DesignInput& input, const DesignValues& values);
+
 }  // namespace sarvo

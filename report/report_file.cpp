@@ -163,12 +163,14 @@ char* ReportFile::Reserve(std::size_t size) {
 }
 
 void ReportFile::HandOverFullBuffer() {
-    const std::size_t size = used_;
-    used_ = 0;  // what failed to reach the file is not tried again
     if (writer_ == nullptr) {
         // A table longer than one buffer: from here on the writing overlaps the making.
+        // Should the thread not start, the buffer is still here for the failure path to
+        // write out.
         writer_ = std::make_unique<BackgroundWriter>(file_, kBufferSize);
     }
+    const std::size_t size = used_;
+    used_ = 0;  // what failed to reach the file is not tried again
     buffer_ = writer_->Hand(std::move(buffer_), size);
 }
 

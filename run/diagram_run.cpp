@@ -1,5 +1,6 @@
 #include "run/diagram_run.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -92,6 +93,31 @@ bool AllFinite(const Evaluation& e) {
     return true;
 }
 
+// The picture maps the extent of the curve, the origin and the pair to a few hundred
+// pixels, with a margin: an extent whose double or whose reciprocal passes what a double
+// holds cannot be drawn, though each value can.
+bool ExtentDrawable(const Evaluation& e) {
+    double minM = std::min(0.0, e.input.MSd);
+    double maxM = std::max(0.0, e.input.MSd);
+    double minN = std::min(0.0, e.input.NSd);
+    double maxN = std::max(0.0, e.input.NSd);
+    for (const auto* side : {&e.diagram.plus, &e.diagram.minus}) {
+        for (const SectionForces& f : *side) {
+            minM = std::min(minM, f.M);
+            maxM = std::max(maxM, f.M);
+            minN = std::min(minN, f.N);
+            maxN = std::max(maxN, f.N);
+        }
+    }
+    constexpr double kPixels = 1e4;  // more than any picture has
+    for (const double span : {maxM - minM, maxN - minN}) {
+        if (!std::isfinite(2 * span) || (span > 0 && !std::isfinite(kPixels / span))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation) {
@@ -103,9 +129,15 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
     evaluation.values = DeriveDiagramValues(evaluation.input);
     BuildInteractionDiagram(evaluation.input, evaluation.values, evaluation.diagram);
     evaluation.check = CheckDesignPair(evaluation.input, evaluation.values, evaluation.diagram);
-    if (!AllFinite(evaluation)) {
+    if (!AllFinite(evaluation) || !ExtentDrawable(evaluation)) {
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
     }
+}
+
+std::string FactorRelation(double FS, std::string_view separator) {
+    constexpr double kLargestShown = 9999;
+    return FS >= kLargestShown + 1 ? "> " + std::to_string(static_cast<int>(kLargestShown))
+                                   : "= " + CutText(FS, 3, separator);
 }
 
 Message VerdictMessage(const Evaluation& evaluation, std::string_view separator) {
@@ -116,7 +148,7 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator)
     } else {
         text += "NRd = " + RoundedText(check.NRd, 1, separator) + " kN e MRd = " + RoundedText(check.MRd, 1, separator) +
                 " kN.cm na direção de NSd e MSd;\n";
-        text += "Fator de segurança = " + CutText(check.FS, 3, separator) + ".\n";
+        text += "Fator de segurança " + FactorRelation(check.FS, separator) + ".\n";
     }
     text += "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.";
     return {text, check.Adequate() ? MessageIcon::Information : MessageIcon::Warning};

@@ -4,8 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "calc/calculation_error.h"
 #include "calc/design_values.h"
-#include "calc/single_precision.h"
 #include "calc/sweep.h"
 #include "report/report_file.h"
 #include "run/number_reading.h"
@@ -34,15 +34,11 @@ struct InputError : CalculationError {
 };
 
 float ReadField(RunWindow& window, std::string_view decimalSeparator, TextBox box) {
-    const std::optional<double> number = ReadNumber(window.ReadFieldText(box), decimalSeparator);
+    const std::optional<float> number = ReadSingle(window.ReadFieldText(box), decimalSeparator);
     if (!number) {
-        throw InputError("a field is empty or not a number");
+        throw InputError("a field is empty, not a number or beyond the single-precision range");
     }
-    try {
-        return Store(*number);
-    } catch (const ArithmeticError&) {
-        throw InputError("a field is beyond the single-precision range");
-    }
+    return *number;
 }
 
 void Calculate(RunWindow& window, std::string_view decimalSeparator) {
@@ -51,6 +47,10 @@ void Calculate(RunWindow& window, std::string_view decimalSeparator) {
         input.*field = ReadField(window, decimalSeparator, box);
     }
     const DesignValues values = DeriveDesignValues(input);
+    if (IncrementTooSmallToReachDepth(input, values)) {
+        // It would fail only after a table of millions of rows had replaced the report.
+        throw ArithmeticError("Dtx too small for x to reach d in single precision");
+    }
 
     // Closed by its destructor on the failure path too, so the next run can open it.
     ReportFile report(decimalSeparator);

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ make                     # the build
   libgtest-dev libbenchmark-dev      # the tests and the benchmark
-  clang libclang-rt-14-dev           # the fuzzer (libFuzzer) and its sanitizers
+  clang libclang-rt-dev              # the fuzzer (libFuzzer) and its sanitizers: the runtime of
+                                     # the default clang, whatever its version
   qt6-base-dev                       # the window, and QLocale for the user's regional settings
   fonts-dejavu-core                  # faces for the window's text on a machine without fonts
   dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file for CPack

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -142,6 +143,51 @@ TEST(DiagramPicture, AChangedBoxChangesThePicture) {
     EXPECT_NE(design::SvgText(before), design::SvgText(after));
     EXPECT_EQ(TextReading(before, "FS = 1.326: satisfatório") != nullptr, true);
     EXPECT_EQ(TextReading(after, "FS = 1.326: satisfatório"), nullptr);
+}
+
+// Inputs that every rule accepts but that pass what the picture's scale can hold, and
+// others that it can draw only with short labels: every coordinate is finite, and every
+// text short enough to read.
+TEST(DiagramPicture, ExtremeInputsGiveFinitePicturesAndShortTexts) {
+    struct Case {
+        std::map<TextBox, std::string> texts;
+        const char* shown;  // the start of the verdict line, or the message in its place
+    };
+    const std::string outOfRange(diagrama::kOutOfRangeMessage);
+    const Case cases[] = {
+        {{{TextBox::txtbw, "1e-300"}, {TextBox::txth, "1e-6"}, {TextBox::txtdl, "1e-7"}, {TextBox::txtAs1, "0"},
+          {TextBox::txtAs2, "0"}, {TextBox::txtNSd, "1e-307"}, {TextBox::txtMSd, "0"}},
+         outOfRange.c_str()},
+        {{{TextBox::txtNSd, "-1,7e308"}, {TextBox::txtMSd, "-1,7e308"}}, outOfRange.c_str()},
+        {{{TextBox::txtNSd, "1e-200"}, {TextBox::txtMSd, "0"}}, "FS > 9999: satisfatório"},
+        {{{TextBox::txtbw, "1e12"}, {TextBox::txth, "1e12"}, {TextBox::txtdl, "1e11"}, {TextBox::txtNSd, "1e20"},
+          {TextBox::txtMSd, "1e30"}},
+         "FS "},
+        {{{TextBox::txtbw, "1e-100"}, {TextBox::txth, "1e-90"}, {TextBox::txtdl, "1e-91"}, {TextBox::txtAs1, "1e-190"},
+          {TextBox::txtAs2, "0"}, {TextBox::txtNSd, "1e-190"}, {TextBox::txtMSd, "0"}},
+         "FS = 1,181: satisfatório"},
+    };
+    for (const Case& c : cases) {
+        DiagramaFakeWindow window(",");
+        for (const auto& [box, text] : c.texts) {
+            window.texts[box] = text;
+        }
+        const Drawing d = Picture(window, ",");
+        const std::vector<const Primitive*> texts = Texts(d);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_TRUE(texts.back()->text.starts_with(c.shown)) << texts.back()->text;
+        for (const Primitive& p : d.primitives) {
+            EXPECT_TRUE(std::isfinite(p.from.x) && std::isfinite(p.from.y) && std::isfinite(p.to.x) &&
+                        std::isfinite(p.to.y) && std::isfinite(p.size))
+                << c.shown;
+        }
+        for (const Primitive* text : texts) {
+            EXPECT_LE(text->text.size(), outOfRange.size()) << text->text;
+        }
+        const std::string svg = design::SvgText(d);
+        EXPECT_EQ(svg.find("inf"), std::string::npos) << c.shown;
+        EXPECT_EQ(svg.find("nan"), std::string::npos) << c.shown;
+    }
 }
 
 TEST(SvgText, HoldsThePictureAsText) {

@@ -227,6 +227,31 @@ TEST(DiagramRunCalculation, MagnitudesBeyondADoubleGiveAMessageNotANumber) {
     EXPECT_FALSE(fs::exists(kDiagramReportName));
 }
 
+TEST(DiagramRunCalculation, ExtentTooSmallToDrawGivesTheSameMessage) {
+    ScratchFolder folder;
+    BoxTexts texts = StartupTexts();
+    for (const auto& [box, text] : {std::pair{Box::bw, "1e-300"}, {Box::h, "1e-6"}, {Box::dl, "1e-7"},
+                                    {Box::As1, "0"}, {Box::As2, "0"}, {Box::NSd, "1e-307"}, {Box::MSd, "0"}}) {
+        texts[static_cast<int>(box)] = text;
+    }
+    const Message message = Calculate(texts, ".");
+    EXPECT_EQ(message.text, kOutOfRangeMessage);
+    EXPECT_EQ(message.icon, MessageIcon::Critical);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(DiagramRunCalculation, HugeFactorIsShownAsBeyond9999) {
+    ScratchFolder folder;
+    BoxTexts texts = StartupTexts(',');
+    texts[static_cast<int>(Box::NSd)] = "1e-200";
+    texts[static_cast<int>(Box::MSd)] = "0";
+    const Message message = Calculate(texts, ",");
+    EXPECT_EQ(message.text,
+              "O arranjo é satisfatório.\nNRd = 1181,4 kN e MRd = 0,0 kN.cm na direção de NSd e MSd;\n"
+              "Fator de segurança > 9999.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+    EXPECT_NE(Report().find("  FS=1,181429e+203\r\n"), std::string::npos);  // the report keeps its digits
+}
+
 TEST(DiagramRunCalculation, FolderInTheWayKeepsItAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     fs::create_directory(kDiagramReportName);

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -121,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{kPoint, TextBox::txtGmc, "1,4"}, BadField{kPoint, TextBox::txtfykMPa, "1,000"}));
 
 TEST(RunCalculation, SweepErrorsKeepTheHeaderAndLetTheNextRunWork) {
-    for (const char* dtx : {"0", "-0.1", "1e-37"}) {
+    for (const char* dtx : {"0", "-0.1"}) {
         ScratchFolder folder;
         const std::size_t descriptors = OpenFileDescriptors();
         FakeWindow failing;
@@ -133,6 +134,22 @@ TEST(RunCalculation, SweepErrorsKeepTheHeaderAndLetTheNextRunWork) {
         EXPECT_TRUE(ReportIsClosed()) << "the report was left open";
 
         ExpectStartupRunWritesTheReport();
+    }
+}
+
+TEST(RunCalculation, IncrementTooSmallForSinglePrecisionFailsAtOnceAndKeepsTheReport) {
+    // x would creep up by rounding until it stalls at 32, after some fifteen million rows.
+    for (const char* dtx : {"0.000001", "1e-37"}) {
+        ScratchFolder folder;
+        const std::string earlier = "an earlier report\r\n";
+        WriteBytes(ReportFile::kFileName, earlier);
+        FakeWindow tiny;
+        tiny.texts[TextBox::txtDtx] = dtx;
+        const auto start = std::chrono::steady_clock::now();
+        modRun::RunCalculation(tiny, kPoint);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "Dtx " << dtx;
+        ExpectFailure(tiny);
+        EXPECT_EQ(Report(), earlier) << "Dtx " << dtx;
     }
 }
 

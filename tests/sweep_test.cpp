@@ -154,6 +154,36 @@ TEST(SweepNeutralAxis, IncrementThatDoesNotAdvanceIsAnErrorNotAHang) {
     }
 }
 
+// Whether x reaches d, told before the sweep, against x itself stepped in single
+// precision: at half the gap below d (a tie), just under it and just over it, for depths
+// inside a binade and at a power of two.
+TEST(SweepNeutralAxis, IncrementTooSmallToReachDepthIsToldBeforehand) {
+    for (const float d : {35.0f, 1.0f, 0.75f, 3e-5f}) {
+        const double halfGap = (static_cast<double>(d) - std::nextafter(d, 0.0f)) / 2;
+        const float tie = static_cast<float>(halfGap);
+        for (const float dtx : {std::nextafter(tie, 0.0f), tie, std::nextafter(tie, 1.0f)}) {
+            DesignInput in = StartupInput();
+            in.Dtx = dtx;
+            DesignValues v = DeriveDesignValues(in);
+            v.d = d;
+            float x = 0;
+            bool stalled = false;
+            while (x < d && !stalled) {
+                const float next = static_cast<float>(static_cast<double>(dtx) + x);
+                stalled = !(next > x);
+                x = next;
+            }
+            EXPECT_EQ(IncrementTooSmallToReachDepth(in, v), stalled) << "d " << d << " Dtx " << dtx;
+            EXPECT_EQ(stalled, dtx <= tie) << "d " << d << " Dtx " << dtx;
+        }
+    }
+    DesignInput in = StartupInput();
+    for (const float dtx : {0.0f, -0.1f, 0.1f}) {  // refused by the sweep itself, or fine
+        in.Dtx = dtx;
+        EXPECT_FALSE(IncrementTooSmallToReachDepth(in, DeriveDesignValues(in))) << dtx;
+    }
+}
+
 TEST(SweepNeutralAxis, ZeroAxialForceDividesByZero) {
     DesignInput in = StartupInput();
     in.fck = 0;  // no concrete force

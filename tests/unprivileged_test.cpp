@@ -1,11 +1,13 @@
 // What only a user without root's privileges meets: a folder that cannot be written
 // and a read-only report. Root writes through both, so these run as an ordinary user.
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,23 @@ TEST_F(Unprivileged, DiagramInAFolderWithoutWritePermissionKeepsTheEarlierReport
     EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt na pasta do programa.");
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_EQ(ReadBytes(kDiagramReportName), earlier);
+}
+
+TEST_F(Unprivileged, WriterThreadThatCannotStartKeepsTheRowsMadeBefore) {
+    // No new thread for this user: a table longer than one buffer cannot hand it over.
+    rlimit previous{};
+    ASSERT_EQ(getrlimit(RLIMIT_NPROC, &previous), 0);
+    rlimit none = previous;
+    none.rlim_cur = 0;
+    ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
+    window.texts[TextBox::txtDtx] = "0.001";
+    modRun::RunCalculation(window, ".");
+    setrlimit(RLIMIT_NPROC, &previous);
+    ExpectFailure();
+    const std::vector<std::string> lines = SplitCrLfLines(ReadBytes(ReportFile::kFileName));
+    ASSERT_GT(lines.size(), 1000u);  // the header and the first buffer's rows
+    EXPECT_EQ(lines[0], " Programa Sarvo - Flex\xE3o Composta Normal Vers\xE3o 2");
+    EXPECT_TRUE(lines.back().starts_with("  x=")) << lines.back();
 }
 
 TEST_F(Unprivileged, ReadOnlyDiagramFilesAreKept) {

@@ -41,6 +41,13 @@ expect_installed() {
 "${wine[@]}" "$setup" /S
 settle
 expect_installed "after the install"
+# Every Notepad shows the two texts right: Windows line ends, and LEIA-ME's accents
+# marked as UTF-8.
+[ "$(head -c 3 "$programs/LEIA-ME.txt" | od -An -tx1 | tr -d ' \n')" = efbbbf ] ||
+  fail "LEIA-ME.txt has no UTF-8 byte-order mark"
+for text in LEIA-ME.txt LICENCA.txt; do
+  [ "$(wc -l < "$programs/$text")" = "$(grep -c $'\r$' "$programs/$text")" ] || fail "$text has a line without CR LF"
+done
 for shortcut in "${shortcuts[@]}"; do
   # The shortcut's strings are UTF-16, at an even or an odd offset; its start folder is
   # the user's Documents.

@@ -41,6 +41,9 @@ constexpr double kBoundaryRadius = 2.5;
 constexpr double kCharacterWidth = 6.5;
 constexpr double kLabelGap = 10;
 constexpr double kLeastVerticalGap = 36;
+// Tick steps outside these are labelled in the general form.
+constexpr double kLongestFixedStep = 1e6;
+constexpr double kShortestFixedStep = 1e-3;
 
 // From the diagram's (M, N) to the picture's pixels.
 class Scale {
@@ -113,7 +116,12 @@ public:
         drawing_.primitives.push_back({Shape::Text, colour, at, at, size, std::move(text), TextFace::Sans, anchor});
     }
 
+    // A tick's label: fixed, to the step's decimals; in the short general form (1e+12,
+    // 5e-07) where fixed would run long.
     std::string Number(double value, double step) const {
+        if (step >= kLongestFixedStep || step < kShortestFixedStep) {
+            return SignificantText(value, separator_);
+        }
         const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
         return RoundedText(value, decimals, separator_);
     }
@@ -210,15 +218,47 @@ std::vector<Point> DrawCurve(Picture& p, const Scale& s, const InteractionDiagra
     return names;
 }
 
+// Whether a range of the diagram maps to `pixels` on a finite, non-zero scale.
+bool Drawable(double low, double high, double pixels) {
+    const double span = high - low;
+    return std::isfinite(span) && span > 0 && std::isfinite(pixels / span);
+}
+
+bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+bool AllFinite(const Drawing& drawing) {
+    return std::all_of(drawing.primitives.begin(), drawing.primitives.end(), [](const Primitive& p) {
+        return Finite(p.from) && Finite(p.to) && std::isfinite(p.size);
+    });
+}
+
+Drawing MessageInstead(std::string_view separator, std::string_view message) {
+    Picture p(separator);
+    p.Text(kInadequate, {kDiagramPictureSize / 2, kVerdictBaseline}, kVerdictSize - 1, std::string(message));
+    return p.Take();
+}
+
+Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string_view decimalSeparator);
+
 }  // namespace
 
 Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::string_view decimalSeparator) {
+    if (evaluation.brokenRule) {
+        return MessageInstead(decimalSeparator, *evaluation.brokenRule);
+    }
+    Drawing drawing = DrawDiagram(evaluation, decimalSeparator);
+    if (!AllFinite(drawing)) {
+        // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
+        return MessageInstead(decimalSeparator, ::sarvo::diagrama::kOutOfRangeMessage);
+    }
+    return drawing;
+}
+
+namespace {
+
+Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string_view decimalSeparator) {
     Picture p(decimalSeparator);
     const Point verdictAt{kDiagramPictureSize / 2, kVerdictBaseline};
-    if (evaluation.brokenRule) {
-        p.Text(kInadequate, verdictAt, kVerdictSize - 1, *evaluation.brokenRule);
-        return p.Take();
-    }
     const InteractionDiagram& diagram = evaluation.diagram;
     const DesignCheck& check = evaluation.check;
     const DiagramInput& in = evaluation.input;
@@ -237,6 +277,9 @@ Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::str
     }
     std::tie(minM, maxM) = Padded(minM, maxM);
     std::tie(minN, maxN) = Padded(minN, maxN);
+    if (!Drawable(minM, maxM, kRight - kLeft) || !Drawable(minN, maxN, kBottom - kTop)) {
+        return MessageInstead(decimalSeparator, ::sarvo::diagrama::kOutOfRangeMessage);
+    }
     const Scale s(minM, maxM, minN, maxN);
 
     const std::vector<Point> names = DrawCurve(p, s, diagram);
@@ -253,8 +296,11 @@ Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::str
     p.Line(kPair, {pair.x - kCrossHalfSize, pair.y + kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y - kCrossHalfSize});
     const bool adequate = check.Adequate();
     p.Text(adequate ? kAdequate : kInadequate, verdictAt, kVerdictSize,
-           "FS = " + CutText(check.FS, 3, p.separator()) + (adequate ? ": satisfatório" : ": insatisfatório"));
+           "FS " + ::sarvo::diagrama::FactorRelation(check.FS, p.separator()) +
+               (adequate ? ": satisfatório" : ": insatisfatório"));
     return p.Take();
 }
+
+}  // namespace
 
 }  // namespace sarvo::design

@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,8 @@
 #include "run/diagram_run.h"
 #include "run/number_reading.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "window/diagram_picture.h"
+#include "window/svg_drawing.h"
 
 namespace {
 
@@ -120,6 +123,24 @@ void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
     ValueLine(lines[507], "  MRd=", sep);
 }
 
+// The picture the window draws for an evaluation, as its SVG: every coordinate finite,
+// and the last text the verdict line or the message in its place.
+std::string CheckedPicture(const Evaluation& evaluation, char sep) {
+    const design::Drawing drawing = design::DiagramPicture(evaluation, std::string_view(&sep, 1));
+    for (const design::Primitive& p : drawing.primitives) {
+        Check(std::isfinite(p.from.x) && std::isfinite(p.from.y) && std::isfinite(p.to.x) && std::isfinite(p.to.y) &&
+                  std::isfinite(p.size),
+              "a coordinate that is not finite", p.text);
+    }
+    Check(!drawing.primitives.empty() && drawing.primitives.back().shape == design::Shape::Text, "no verdict line");
+    const std::string& last = drawing.primitives.back().text;
+    Check(last.size() <= 60, "a verdict line too long to read", last);
+    if (evaluation.brokenRule) {
+        Check(last == *evaluation.brokenRule, "the picture does not show the broken rule", last);
+    }
+    return design::SvgText(drawing);
+}
+
 }  // namespace
 
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
@@ -140,10 +161,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char sep = first == "," ? ',' : '.';
 
     WriteFile(kDiagramReportName, kEarlierReport);
-    // The picture's own bytes are the window's to make, and its tests check them.
-    const Message message =
-        RunCalculation(texts, std::string_view(&sep, 1), [](const Evaluation&) { return std::string("<svg/>"); });
+    const Message message = RunCalculation(texts, std::string_view(&sep, 1),
+                                           [sep](const Evaluation& e) { return CheckedPicture(e, sep); });
     if (message.icon == MessageIcon::Critical) {
+        // The live picture of the same boxes shows the rule.
+        const auto evaluation = std::make_unique<Evaluation>();
+        Evaluate(texts, std::string_view(&sep, 1), *evaluation);
+        CheckedPicture(*evaluation, sep);
         Check(message.text.find("Não foi possível gravar") == std::string::npos, "a write failed", message.text);
         Check(ReadAll(kDiagramReportName) == kEarlierReport, "a broken rule changed the report", message.text);
         // A box said to hold no number holds none.
