@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
-#include "calc/design_check.h"
-#include "run/diagram_run.h"
+#include "diagrama/design_check.h"
+#include "diagrama/diagram_run.h"
+#include "diagrama/diagrama_window.h"
 #include "tests/diagram_input.h"
-#include "window/diagrama_design.h"
 
 namespace {
 

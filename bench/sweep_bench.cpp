@@ -14,9 +14,9 @@
 
 #include <unistd.h>
 
-#include "calc/design_values.h"
-#include "calc/sweep.h"
-#include "report/report_file.h"
+#include "sarvo/design_values.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sweep.h"
 #include "tests/startup_input.h"
 
 namespace {

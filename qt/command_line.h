@@ -3,14 +3,12 @@
 #include <QStringList>
 
 #include "window/command_line.h"
-#include "window/window_design.h"
+#include "window/window_description.h"
 
 namespace sarvo {
 
 // `arguments` holds the program's name first, as argv does. Qt's own options for the
-// window (-platform, -style, ...) pass through to the window. Sarvo's command line
-// unless another program is given.
-CommandLineOutcome ReadCommandLine(const QStringList& arguments,
-                                   const design::ProgramDesign& program = design::SarvoWindow().program);
+// window (-platform, -style, ...) pass through to the window.
+CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::ProgramDesign& program);
 
 }  // namespace sarvo

@@ -1,5 +1,5 @@
+#include "diagrama/diagrama_window.h"
 #include "qt/window_program.h"
-#include "window/diagrama_design.h"
 
 int main(int argc, char* argv[]) {
     return sarvo::RunWindowProgram(argc, argv, sarvo::design::diagrama::DiagramaWindow());

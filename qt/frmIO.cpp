@@ -85,9 +85,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 }  // namespace
 
-frmIO::frmIO(std::string decimalSeparator, QWidget* parent)
-    : frmIO(design::SarvoWindow(), std::move(decimalSeparator), parent) {}
-
 frmIO::frmIO(const design::WindowDescription& description, std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent),
       description_(description),

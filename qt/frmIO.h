@@ -7,8 +7,8 @@
 #include <QMainWindow>
 
 #include "qt/user_locale.h"
-#include "run/run_window.h"
-#include "window/window_design.h"
+#include "window/run_window.h"
+#include "window/window_description.h"
 
 class QLineEdit;
 class QMessageBox;
@@ -29,7 +29,6 @@ public:
 
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it.
-    explicit frmIO(std::string decimalSeparator = UserDecimalSeparator(), QWidget* parent = nullptr);
     explicit frmIO(const design::WindowDescription& description, std::string decimalSeparator = UserDecimalSeparator(),
                    QWidget* parent = nullptr);
 

@@ -1,4 +1,4 @@
 #include "qt/window_program.h"
-#include "window/window_design.h"
+#include "sarvo/sarvo_window.h"
 
 int main(int argc, char* argv[]) { return sarvo::RunWindowProgram(argc, argv, sarvo::design::SarvoWindow()); }

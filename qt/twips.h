@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "window/window_design.h"
+#include "window/window_description.h"
 
 namespace sarvo {
 

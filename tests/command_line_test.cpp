@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "qt/command_line.h"
+#include "sarvo/sarvo_window.h"
 
 namespace sarvo {
 namespace {
@@ -22,7 +23,7 @@ class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLine, DecidesBeforeAnyWindowOpens) {
     const CommandLineCase& c = GetParam();
-    const CommandLineOutcome outcome = ReadCommandLine(QStringList{QStringLiteral("sarvo")} + c.arguments);
+    const CommandLineOutcome outcome = ReadCommandLine(QStringList{QStringLiteral("sarvo")} + c.arguments, design::SarvoWindow().program);
     EXPECT_EQ(outcome.openWindow, c.openWindow);
     EXPECT_EQ(outcome.exitStatus, c.exitStatus);
     EXPECT_EQ(outcome.standardOutput.substr(0, std::string(c.standardOutput).size()), c.standardOutput);
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"--help=sim"}, false, 2, "", "sarvo: opção sem o valor"}));
 
 TEST(CommandLineHelp, IsPortugueseAndNamesBothOptions) {
-    const std::string help = ReadCommandLine({QStringLiteral("sarvo"), QStringLiteral("--help")}).standardOutput;
+    const std::string help = ReadCommandLine({QStringLiteral("sarvo"), QStringLiteral("--help")}, design::SarvoWindow().program).standardOutput;
     for (const char* piece : {"Opções:", "-h, --help", "-v, --version", "Sarvo.txt"}) {
         EXPECT_NE(help.find(piece), std::string::npos) << piece;
     }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/design_check.h"
+#include "diagrama/design_check.h"
 #include "tests/diagram_input.h"
 
 // The safety factor against a brute-force search of the exact curve: every domain of

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/diagram_model.h"
+#include "diagrama/diagram_model.h"
 
 namespace sarvo::testing {
 

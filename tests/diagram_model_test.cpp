@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/design_check.h"
-#include "calc/design_values.h"
-#include "calc/interaction_diagram.h"
-#include "calc/sweep.h"
+#include "diagrama/design_check.h"
+#include "diagrama/interaction_diagram.h"
+#include "sarvo/design_values.h"
+#include "sarvo/sweep.h"
 #include "tests/diagram_input.h"
 #include "tests/startup_input.h"
 

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "report/diagram_report.h"
+#include "diagrama/diagram_picture.h"
+#include "diagrama/diagram_report.h"
+#include "diagrama/diagrama_window.h"
 #include "tests/drawing_texts.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "window/diagram_picture.h"
-#include "window/diagrama_design.h"
 #include "window/svg_drawing.h"
 
 // Sarvo Diagrama's picture as every renderer draws it, its SVG, and its window's menu

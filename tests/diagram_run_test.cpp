@@ -12,8 +12,8 @@
 #include <csignal>
 #endif
 
-#include "report/diagram_report.h"
-#include "run/diagram_run.h"
+#include "diagrama/diagram_report.h"
+#include "diagrama/diagram_run.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "diagrama/diagram_report.h"
+#include "diagrama/diagram_run.h"
+#include "diagrama/diagrama_window.h"
 #include "qt/frmIO.h"
 #include "qt/picture_box.h"
-#include "report/diagram_report.h"
-#include "run/diagram_run.h"
 #include "tests/drawing_texts.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "window/diagrama_design.h"
 #include "window/svg_drawing.h"
 
 namespace sarvo {

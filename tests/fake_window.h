@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "run/run_window.h"
+#include "window/run_window.h"
 
 namespace sarvo::testing {
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "report/number_text.h"
+#include "numbers/number_text.h"
 
 namespace sarvo {
 namespace {

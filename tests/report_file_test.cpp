@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/calculation_error.h"
-#include "calc/design_values.h"
-#include "calc/sweep.h"
-#include "report/report_file.h"
+#include "sarvo/calculation_error.h"
+#include "sarvo/design_values.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sweep.h"
 #include "tests/expected_report.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/calculation_error.h"
-#include "calc/design_values.h"
-#include "calc/sweep.h"
-#include "run/modRun.h"
-#include "report/report_file.h"
+#include "sarvo/calculation_error.h"
+#include "sarvo/design_values.h"
+#include "sarvo/modRun.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sweep.h"
 #include "tests/fake_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/records.h"
+#include "sarvo/records.h"
 
 namespace sarvo::testing {
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/calculation_error.h"
-#include "calc/design_values.h"
-#include "calc/sweep.h"
+#include "sarvo/calculation_error.h"
+#include "sarvo/design_values.h"
+#include "sarvo/sweep.h"
 
 namespace sarvo {
 namespace {

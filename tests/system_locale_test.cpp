@@ -9,7 +9,8 @@
 
 #include "qt/frmIO.h"
 #include "qt/user_locale.h"
-#include "report/report_file.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sarvo_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 
@@ -23,7 +24,7 @@ using namespace sarvo::testing;
 
 TEST(SystemLocale, BrazilianUserCalculatesWithTheStartupTexts) {
     EXPECT_EQ(UserDecimalSeparator(), ",");
-    frmIO window;
+    frmIO window{design::SarvoWindow()};
     std::vector<QMessageBox::Icon> icons;
     window.SetMessagePresenter([&icons](QMessageBox& box) { icons.push_back(box.icon()); });
     const char* const startup[][2] = {{"txtGmc", "1,4"}, {"txtGms", "1,15"}, {"txtDtx", "0,1"},

@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "run/diagram_run.h"
-#include "run/modRun.h"
-#include "report/diagram_report.h"
-#include "report/report_file.h"
+#include "diagrama/diagram_report.h"
+#include "diagrama/diagram_run.h"
+#include "sarvo/modRun.h"
+#include "sarvo/report_file.h"
 #include "tests/fake_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "report/report_file.h"
-#include "report/whole_file.h"
+#include "files/whole_file.h"
+#include "sarvo/report_file.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 

@@ -12,15 +12,15 @@
 
 #include <gtest/gtest.h>
 
-#include "report/diagram_report.h"
-#include "run/diagram_run.h"
+#include "diagrama/diagram_report.h"
+#include "diagrama/diagram_run.h"
+#include "diagrama/diagrama_window.h"
 #include "tests/drawing_texts.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 #include "tests/win_window_probe.h"
 #include "win/frmIO.h"
 #include "win/text_encoding.h"
-#include "window/diagrama_design.h"
 #include "window/svg_drawing.h"
 
 namespace sarvo {

@@ -14,7 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include "report/report_file.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sarvo_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
 #include "tests/win_window_probe.h"
@@ -49,7 +50,7 @@ LOGFONTW FontOf(HWND control) {
 
 class WinWindowTest : public ::testing::Test {
 protected:
-    WinWindowTest() : window(GetModuleHandleW(nullptr)) {
+    WinWindowTest() : window(GetModuleHandleW(nullptr), design::SarvoWindow()) {
         window.SetMessagePresenter([this](HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
             EXPECT_EQ(owner, window.Handle());
             answered.push_back({text, title, type});

@@ -15,10 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "report/report_file.h"
+#include "qt/frmIO.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sarvo_window.h"
 #include "tests/file_bytes.h"
 #include "tests/scratch_folder.h"
-#include "qt/frmIO.h"
 
 namespace sarvo {
 namespace {
@@ -56,7 +57,7 @@ protected:
 
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
 
-    frmIO window;
+    frmIO window{design::SarvoWindow()};
     std::vector<AnsweredBox> answered;
 };
 

@@ -1,7 +1,7 @@
 #include <windows.h>
 
+#include "diagrama/diagrama_window.h"
 #include "win/window_program.h"
-#include "window/diagrama_design.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     return sarvo::RunWindowProgram(instance, showCommand, sarvo::design::diagrama::DiagramaWindow());

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "win/resource.h"
 #include "win/picture_box.h"
+#include "win/resource.h"
 #include "win/text_encoding.h"
 
 namespace sarvo {
@@ -72,9 +72,6 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
 }
 
 }  // namespace
-
-frmIO::frmIO(HINSTANCE instance, std::string decimalSeparator)
-    : frmIO(instance, design::SarvoWindow(), std::move(decimalSeparator)) {}
 
 frmIO::frmIO(HINSTANCE instance, const design::WindowDescription& description, std::string decimalSeparator)
     : description_(description),

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "run/run_window.h"
 #include "win/user_locale.h"
-#include "window/window_design.h"
+#include "window/run_window.h"
+#include "window/window_description.h"
 
 namespace sarvo {
 
@@ -28,7 +28,6 @@ public:
 
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it. The window is created hidden.
-    explicit frmIO(HINSTANCE instance, std::string decimalSeparator = UserDecimalSeparator());
     frmIO(HINSTANCE instance, const design::WindowDescription& description,
           std::string decimalSeparator = UserDecimalSeparator());
     ~frmIO() override;

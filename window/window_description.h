@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "run/run_window.h"
 #include "window/drawing.h"
+#include "window/run_window.h"
 
 // A program's main window described as data, for every platform's renderer to draw the
 // same way: the frame with its labelled boxes, the picture, the menu bar, the titles,

@@ -15,11 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "report/diagram_report.h"
-#include "run/diagram_run.h"
-#include "run/number_reading.h"
+#include "diagrama/diagram_picture.h"
+#include "diagrama/diagram_report.h"
+#include "diagrama/diagram_run.h"
+#include "numbers/number_reading.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "window/diagram_picture.h"
 #include "window/svg_drawing.h"
 
 namespace {

@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculation_error.h"
-#include "calc/design_values.h"
-#include "run/modRun.h"
-#include "run/number_reading.h"
-#include "report/report_file.h"
+#include "numbers/number_reading.h"
+#include "sarvo/calculation_error.h"
+#include "sarvo/design_values.h"
+#include "sarvo/modRun.h"
+#include "sarvo/report_file.h"
 #include "tests/fake_window.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -1,0 +1,117 @@
+#include "diagrama/diagram_report.h"
+
+#include <optional>
+#include <utility>
+
+#include "encoding/windows1252.h"
+#include "files/report_error.h"
+#include "numbers/number_text.h"
+
+namespace sarvo {
+
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+template <typename Record>
+struct Echo {
+    std::string_view label;
+    double Record::*field;
+};
+
+constexpr Echo<DiagramInput> kInputLines[] = {
+    {"  bw(cm)=", &DiagramInput::bw},       {"  h(cm)=", &DiagramInput::h},
+    {"  d'(cm)=", &DiagramInput::dl},       {"  fck(MPa)=", &DiagramInput::fck},
+    {"  fyk(MPa)=", &DiagramInput::fyk},    {"  Gmc=", &DiagramInput::Gmc},
+    {"  Gms=", &DiagramInput::Gms},         {"  As1(cm²)=", &DiagramInput::As1},
+    {"  As2(cm²)=", &DiagramInput::As2},    {"  NSd(kN)=", &DiagramInput::NSd},
+    {"  MSd(kNcm)=", &DiagramInput::MSd},
+};
+
+constexpr Echo<DiagramValues> kParameterLines[] = {
+    {"  alfac=", &DiagramValues::alphac}, {"  etac=", &DiagramValues::etac},
+    {"  lambda=", &DiagramValues::lambda}, {"  Epc2=", &DiagramValues::Epc2},
+    {"  Epcu=", &DiagramValues::Epcu},     {"  Sgcd=", &DiagramValues::Sgcd},
+    {"  fyd=", &DiagramValues::fyd},       {"  Epyd=", &DiagramValues::Epyd},
+};
+
+constexpr std::string_view kDomainNames[kDomainCount] = {"1", "2", "3", "4", "4a", "5"};
+
+class ReportText {
+public:
+    explicit ReportText(std::string_view separator) : separator_(separator) {}
+
+    void Line(std::string_view text) {
+        text_ += text;
+        text_ += kLineEnd;
+    }
+
+    void Number(std::string_view label, double value) {
+        text_ += label;
+        text_ += SignificantText(value, separator_);
+    }
+
+    void NumberLine(std::string_view label, double value) {
+        Number(label, value);
+        text_ += kLineEnd;
+    }
+
+    std::string& text() { return text_; }
+
+private:
+    std::string_view separator_;
+    std::string text_;
+};
+
+// FS as written: "%.7g" rounds an FS just short of 1 (0.99999996, say) up to "1", which
+// the verdict line under it would contradict; such an FS is written as the largest
+// seven-digit value below 1 instead.
+double ShownFactor(const DesignCheck& check) {
+    constexpr double kLargestBelowOne = 0.9999999;
+    return !check.Adequate() && check.FS > kLargestBelowOne ? kLargestBelowOne : check.FS;
+}
+
+}  // namespace
+
+std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& values,
+                               const InteractionDiagram& diagram, const DesignCheck& check,
+                               std::string_view decimalSeparator) {
+    ReportText r(ReportSeparator(decimalSeparator));
+    r.Line(" Programa Sarvo Diagrama - Flexão Composta Normal");
+    r.Line(" Cálculo pela NBR-6118:2023 Domínios 1 a 5");
+    r.Line(" Unidades: F=kN L=cm Ep=%");
+    r.Line(" Dados");
+    for (const auto& line : kInputLines) {
+        r.NumberLine(line.label, input.*line.field);
+    }
+    r.Line(" Parâmetros");
+    for (const auto& line : kParameterLines) {
+        r.NumberLine(line.label, values.*line.field);
+    }
+    r.Line(" Diagrama");
+    for (int index = 0; index < kDiagramRows; ++index) {
+        const DiagramRow row = RowOfDiagram(diagram, index);
+        r.text() += row.side == Side::Plus ? "  + Dom=" : "  - Dom=";
+        r.text() += kDomainNames[static_cast<int>(row.domain)];
+        r.Number(" Ept=", row.plane.top);
+        r.Number(" Epb=", row.plane.bottom);
+        r.Number(" NRd=", row.forces.N);
+        r.NumberLine(" MRd=", row.forces.M);
+    }
+    r.Line(" Verificação");
+    if (check.nullForces) {
+        r.Line("  Os esforços de cálculo são nulos.");
+    } else {
+        r.NumberLine("  NRd=", check.NRd);
+        r.NumberLine("  MRd=", check.MRd);
+        r.NumberLine("  FS=", ShownFactor(check));
+        r.Line(check.Adequate() ? "  O arranjo é satisfatório." : "  O arranjo não é satisfatório.");
+    }
+    std::optional<std::string> bytes = EncodeWindows1252(r.text());
+    if (!bytes) {
+        throw ReportError("text without a place in Windows-1252");
+    }
+    return std::move(*bytes);
+}
+
+}  // namespace sarvo

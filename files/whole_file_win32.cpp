@@ -1,0 +1,83 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "files/report_error.h"
+#include "files/whole_file.h"
+
+namespace sarvo {
+
+namespace {
+
+std::wstring Wide(const std::string& utf8) {
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) {
+            return false;
+        }
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Moves the temporary file over the report. An antivirus or an indexer that has just
+// opened the report holds it for a moment, and the move is refused as a sharing
+// violation or as access denied: it is tried again for about a second before it counts
+// as a failure. (A read-only report, also access denied, never gets here.)
+bool MoveOver(const wchar_t* temporary, const std::wstring& name) {
+    constexpr int kTries = 20;
+    constexpr DWORD kPauseMilliseconds = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(temporary, name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        const bool held =
+            error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!held || attempt == kTries) {
+            return false;
+        }
+        Sleep(kPauseMilliseconds);
+    }
+}
+
+}  // namespace
+
+void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
+    const std::wstring target = Wide(name);
+    // A report the user made read-only is kept as it is.
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        throw ReportError(name + " is read-only");
+    }
+    wchar_t temporary[MAX_PATH];
+    // A new, empty file of a unique name in the current folder, hidden while it is
+    // written, so that a run killed midway leaves nothing the user sees in the folder.
+    if (GetTempFileNameW(L".", L"sdg", 0, temporary) == 0) {
+        throw ReportError("cannot create a file in the folder");
+    }
+    SetFileAttributesW(temporary, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
+    const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
+    bool written = file != INVALID_HANDLE_VALUE && WriteAll(file, bytes) && FlushFileBuffers(file);
+    if (file != INVALID_HANDLE_VALUE) {
+        written = CloseHandle(file) && written;
+    }
+    // The report itself is an ordinary file: the attributes go before it takes the name.
+    written = written && SetFileAttributesW(temporary, FILE_ATTRIBUTE_NORMAL);
+    if (!written || !MoveOver(temporary, target)) {
+        DeleteFileW(temporary);
+        throw ReportError("cannot write " + name);
+    }
+}
+
+}  // namespace sarvo

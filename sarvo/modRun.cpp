@@ -1,0 +1,75 @@
+#include "sarvo/modRun.h"
+
+#include <array>
+#include <exception>
+#include <utility>
+
+#include "numbers/number_reading.h"
+#include "sarvo/calculation_error.h"
+#include "sarvo/design_values.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sweep.h"
+
+namespace sarvo::modRun {
+
+namespace {
+
+// The boxes in the order the run reads them, with the field each one fills.
+constexpr std::array<std::pair<TextBox, float DesignInput::*>, 10> kFields{{
+    {TextBox::txtbw, &DesignInput::bw},
+    {TextBox::txth, &DesignInput::h},
+    {TextBox::txtdl, &DesignInput::dl},
+    {TextBox::txtDtx, &DesignInput::Dtx},
+    {TextBox::txtfckMPa, &DesignInput::fck},
+    {TextBox::txtfykMPa, &DesignInput::fyk},
+    {TextBox::txtGmc, &DesignInput::Gmc},
+    {TextBox::txtGms, &DesignInput::Gms},
+    {TextBox::txtAs1, &DesignInput::As1},
+    {TextBox::txtAs2, &DesignInput::As2},
+}};
+
+// A field that is empty, not a number, or beyond the single-precision range.
+struct InputError : CalculationError {
+    using CalculationError::CalculationError;
+};
+
+float ReadField(RunWindow& window, std::string_view decimalSeparator, TextBox box) {
+    const std::optional<float> number = ReadSingle(window.ReadFieldText(box), decimalSeparator);
+    if (!number) {
+        throw InputError("a field is empty, not a number or beyond the single-precision range");
+    }
+    return *number;
+}
+
+void Calculate(RunWindow& window, std::string_view decimalSeparator) {
+    DesignInput input;
+    for (const auto& [box, field] : kFields) {
+        input.*field = ReadField(window, decimalSeparator, box);
+    }
+    const DesignValues values = DeriveDesignValues(input);
+    if (IncrementTooSmallToReachDepth(input, values)) {
+        // It would fail only after a table of millions of rows had replaced the report.
+        throw ArithmeticError("Dtx too small for x to reach d in single precision");
+    }
+
+    // Closed by its destructor on the failure path too, so the next run can open it.
+    ReportFile report(decimalSeparator);
+    report.Open();
+    report.WriteHeader(input, values.Epyd);
+    SweepNeutralAxis(input, values, [&report](const TableRow& row) { report.WriteRow(row); });
+    report.Close();
+}
+
+}  // namespace
+
+void RunCalculation(RunWindow& window, std::string_view decimalSeparator) {
+    try {
+        Calculate(window, decimalSeparator);
+    } catch (const std::exception&) {
+        window.ShowMessage(kFailureMessage, MessageIcon::Critical);
+        return;
+    }
+    window.ShowMessage(kSuccessMessage, MessageIcon::Information);
+}
+
+}  // namespace sarvo::modRun

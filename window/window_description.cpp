@@ -1,0 +1,17 @@
+#include "window/window_description.h"
+
+namespace sarvo::design {
+
+std::string StartupText(const InputDesign& input, std::string_view decimalSeparator) {
+    std::string text;
+    for (const char c : input.startupText) {
+        if (c == '.') {
+            text += decimalSeparator;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+}  // namespace sarvo::design
