@@ -8,31 +8,19 @@ namespace sarvo {
 
 namespace {
 
-double SteelStress(double strain, const DiagramValues& v) {
-    if (std::fabs(strain) < v.Epyd) {
-        return kSteelModulus * strain / 100;
-    }
-    return strain < 0 ? -v.fyd : v.fyd;
-}
+double SteelStress(double strain, const DiagramValues& v) { return materials::SteelStress(strain, v.fyd, v.Epyd); }
 
 }  // namespace
 
 DiagramValues DeriveDiagramValues(const DiagramInput& in) {
     DiagramValues v;
-    const double fck = in.fck;
-    if (fck <= 50) {
-        v.alphac = 0.85;
-        v.lambda = 0.8;
-        v.Epc2 = 0.2;
-        v.Epcu = 0.35;
-    } else {
-        v.alphac = 0.85 * (1 - (fck - 50) / 200);
-        v.lambda = 0.8 - (fck - 50) / 400;
-        v.Epcu = 0.26 + 3.5 * std::pow((90 - fck) / 100, 4);
-        v.Epc2 = std::min(0.2 + 0.0085 * std::pow(fck - 50, 0.53), v.Epcu);
-    }
-    v.etac = fck <= 40 ? 1 : std::cbrt(40 / fck);
-    v.fcd = (fck / 10) / in.Gmc;
+    const materials::ConcreteParameters concrete = materials::ConcreteParametersOf(in.fck);
+    v.alphac = concrete.alphac;
+    v.lambda = concrete.lambda;
+    v.Epc2 = concrete.Epc2;
+    v.Epcu = concrete.Epcu;
+    v.etac = concrete.etac;
+    v.fcd = (in.fck / 10) / in.Gmc;
     v.Sgcd = v.alphac * v.etac * v.fcd;
     v.fyd = (in.fyk / 10) / in.Gms;
     v.Epyd = 100 * v.fyd / kSteelModulus;

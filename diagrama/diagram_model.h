@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "materials/concrete_parameters.h"
+
 // The model behind Sarvo Diagrama, in double precision: the section and its materials,
 // the concrete's parameters from fck (NBR 6118:2023, with ηc), and the forces of one
 // ultimate strain plane. Units as in Sarvo: kN, cm, kN/cm², strains in percent
@@ -36,8 +38,8 @@ struct DiagramValues {
     double Epyd = 0;  // %
 };
 
-inline constexpr double kSteelModulus = 21000;  // kN/cm²
-inline constexpr double kSteelStrainLimit = 1;  // %
+using materials::kSteelModulus;
+using materials::kSteelStrainLimit;
 
 DiagramValues DeriveDiagramValues(const DiagramInput& input);
 

@@ -296,7 +296,7 @@ Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string
     p.Line(kPair, {pair.x - kCrossHalfSize, pair.y + kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y - kCrossHalfSize});
     const bool adequate = check.Adequate();
     p.Text(adequate ? kAdequate : kInadequate, verdictAt, kVerdictSize,
-           "FS " + ::sarvo::diagrama::FactorRelation(check.FS, p.separator()) +
+           "FS " + FactorRelation(check.FS, p.separator()) +
                (adequate ? ": satisfatório" : ": insatisfatório"));
     return p.Take();
 }

@@ -5,13 +5,11 @@
 
 #include "encoding/windows1252.h"
 #include "files/report_error.h"
-#include "numbers/number_text.h"
+#include "numbers/report_text.h"
 
 namespace sarvo {
 
 namespace {
-
-constexpr std::string_view kLineEnd = "\r\n";
 
 template <typename Record>
 struct Echo {
@@ -36,40 +34,6 @@ constexpr Echo<DiagramValues> kParameterLines[] = {
 };
 
 constexpr std::string_view kDomainNames[kDomainCount] = {"1", "2", "3", "4", "4a", "5"};
-
-class ReportText {
-public:
-    explicit ReportText(std::string_view separator) : separator_(separator) {}
-
-    void Line(std::string_view text) {
-        text_ += text;
-        text_ += kLineEnd;
-    }
-
-    void Number(std::string_view label, double value) {
-        text_ += label;
-        text_ += SignificantText(value, separator_);
-    }
-
-    void NumberLine(std::string_view label, double value) {
-        Number(label, value);
-        text_ += kLineEnd;
-    }
-
-    std::string& text() { return text_; }
-
-private:
-    std::string_view separator_;
-    std::string text_;
-};
-
-// FS as written: "%.7g" rounds an FS just short of 1 (0.99999996, say) up to "1", which
-// the verdict line under it would contradict; such an FS is written as the largest
-// seven-digit value below 1 instead.
-double ShownFactor(const DesignCheck& check) {
-    constexpr double kLargestBelowOne = 0.9999999;
-    return !check.Adequate() && check.FS > kLargestBelowOne ? kLargestBelowOne : check.FS;
-}
 
 }  // namespace
 
@@ -104,7 +68,7 @@ std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& v
     } else {
         r.NumberLine("  NRd=", check.NRd);
         r.NumberLine("  MRd=", check.MRd);
-        r.NumberLine("  FS=", ShownFactor(check));
+        r.NumberLine("  FS=", FactorAsWritten(check.FS));
         r.Line(check.Adequate() ? "  O arranjo é satisfatório." : "  O arranjo não é satisfatório.");
     }
     std::optional<std::string> bytes = EncodeWindows1252(r.text());

@@ -134,12 +134,6 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
     }
 }
 
-std::string FactorRelation(double FS, std::string_view separator) {
-    constexpr double kLargestShown = 9999;
-    return FS >= kLargestShown + 1 ? "> " + std::to_string(static_cast<int>(kLargestShown))
-                                   : "= " + CutText(FS, 3, separator);
-}
-
 Message VerdictMessage(const Evaluation& evaluation, std::string_view separator) {
     const DesignCheck& check = evaluation.check;
     std::string text = check.Adequate() ? "O arranjo é satisfatório.\n" : "O arranjo não é satisfatório.\n";

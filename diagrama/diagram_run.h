@@ -60,10 +60,6 @@ struct Message {
     MessageIcon icon;
 };
 
-// FS as the picture and the verdict box give it after its name: "= 1,326", cut to three
-// decimals; "> 9999" from 10000 on, where its digits would say nothing more.
-std::string FactorRelation(double FS, std::string_view decimalSeparator);
-
 // The lines of the verdict box for an evaluation that broke no rule, with N and M to one
 // decimal and FS cut to three.
 Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator);

@@ -107,6 +107,8 @@ std::optional<T> Convert(const std::string& plain) {
 
 }  // namespace
 
+bool IsBlank(std::string_view utf8) { return Trim(utf8).empty(); }
+
 std::optional<double> ReadNumber(std::string_view utf8, std::string_view decimalSeparator) {
     const std::optional<std::string> plain = PlainNumber(utf8, decimalSeparator);
     return plain ? Convert<double>(*plain) : std::nullopt;

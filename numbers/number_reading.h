@@ -19,4 +19,8 @@ std::optional<double> ReadNumber(std::string_view utf8, std::string_view decimal
 // rounds to zero or a subnormal.
 std::optional<float> ReadSingle(std::string_view utf8, std::string_view decimalSeparator);
 
+// Whether a field's text is empty or blanks alone (the blanks a number may carry around
+// it), for the boxes that may be left empty.
+bool IsBlank(std::string_view utf8);
+
 }  // namespace sarvo

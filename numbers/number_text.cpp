@@ -65,6 +65,20 @@ std::string RoundedText(double value, int decimals, std::string_view separator) 
     return WithSeparator({digits, static_cast<std::size_t>(end - digits)}, separator);
 }
 
+namespace {
+
+constexpr double kLargestFactorShown = 9999;
+
+}  // namespace
+
+std::string FactorRelation(double factor, std::string_view separator) {
+    return factor >= kLargestFactorShown + 1 ? FactorText(factor, separator) : "= " + FactorText(factor, separator);
+}
+
+std::string FactorText(double factor, std::string_view separator) {
+    return factor >= kLargestFactorShown + 1 ? "> 9999" : CutText(factor, 3, separator);
+}
+
 std::string CutText(double value, int decimals, std::string_view separator) {
     // The shortest text that reads back as the value holds its exact digits as far as
     // they go; cutting it never rounds up.

@@ -43,6 +43,13 @@ std::string RoundedText(double value, int decimals, std::string_view separator);
 // value that shows as zero has no minus sign.
 std::string CutText(double value, int decimals, std::string_view separator);
 
+// A safety factor as a picture or a message box gives it after its name: "= 1,326",
+// cut to three decimals; "> 9999" from 10000 on, where its digits would say nothing more.
+std::string FactorRelation(double factor, std::string_view separator);
+
+// The same without the relation where it is not "=": "1,326" or "> 9999".
+std::string FactorText(double factor, std::string_view separator);
+
 namespace number_text_detail {
 
 // "00", "01", ..., "99": two digits at a time.

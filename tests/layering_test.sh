@@ -9,7 +9,9 @@ declare -A allowed=(
   [files]="files"
   [window]="window"
   [sarvo]="numbers encoding files window sarvo"
-  [diagrama]="numbers encoding files window diagrama"
+  [materials]="materials"
+  [diagrama]="materials numbers encoding files window diagrama"
+  [pilar]="materials numbers encoding files window pilar"
 )
 status=0
 for folder in "${!allowed[@]}"; do

@@ -8,9 +8,11 @@
 
 namespace sarvo {
 
-// Sarvo's ten boxes, and the two more of Sarvo Diagrama, which shares nine of them.
+// The family's boxes by their names: Sarvo's ten, the two more of Sarvo Diagrama, which
+// shares nine of them, and Sarvo Pilar's column, its moments and its envelope.
 enum class TextBox {
     txtbw, txth, txtdl, txtDtx, txtfckMPa, txtfykMPa, txtGmc, txtGms, txtAs1, txtAs2, txtNSd, txtMSd,
+    txthx, txthy, txtfi, txtnx, txtny, txtMxSd, txtMySd, txtMxmin, txtMymin,
 };
 
 enum class MessageIcon { None, Information, Warning, Critical };

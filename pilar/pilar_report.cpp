@@ -1,0 +1,148 @@
+#include "pilar/pilar_report.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "encoding/windows1252.h"
+#include "files/report_error.h"
+#include "numbers/report_text.h"
+#include "pilar/pilar_run.h"
+
+namespace sarvo::pilar {
+
+namespace {
+
+constexpr std::string_view kDomainNames[kDomainCount] = {"1", "2", "3", "4", "4a", "5"};
+
+void WriteInputs(ReportText& r, const ColumnInput& in) {
+    r.Line(" Dados");
+    r.NumberLine("  fck(MPa)=", in.fck);
+    r.NumberLine("  fyk(MPa)=", in.fyk);
+    r.NumberLine("  Gmc=", in.Gmc);
+    r.NumberLine("  Gms=", in.Gms);
+    r.NumberLine("  hx(cm)=", in.hx);
+    r.NumberLine("  hy(cm)=", in.hy);
+    r.NumberLine("  d'(cm)=", in.dl);
+    r.NumberLine("  fi(mm)=", in.fi);
+    r.NumberLine("  nx=", in.nx);
+    r.NumberLine("  ny=", in.ny);
+    r.NumberLine("  NSd(kN)=", in.NSd);
+    r.NumberLine("  MxSd(kNcm)=", in.MxSd);
+    r.NumberLine("  MySd(kNcm)=", in.MySd);
+    // An empty box: nothing after "=".
+    for (const auto& [label, value] : {std::pair{"  Mxmín(kNcm)=", in.Mxmin}, {"  Mymín(kNcm)=", in.Mymin}}) {
+        if (value) {
+            r.NumberLine(label, *value);
+        } else {
+            r.Line(label);
+        }
+    }
+}
+
+void WriteParameters(ReportText& r, const ColumnSection& section) {
+    const ColumnInput& in = section.input();
+    const ColumnValues& v = section.values();
+    r.Line(" Parâmetros");
+    r.NumberLine("  etac=", v.etac);
+    r.NumberLine("  n=", v.n);
+    r.NumberLine("  Epc2=", v.Epc2);
+    r.NumberLine("  Epcu=", v.Epcu);
+    r.NumberLine("  Sgcd=", v.Sgcd);
+    r.NumberLine("  fyd=", v.fyd);
+    r.NumberLine("  Epyd=", v.Epyd);
+    r.NumberLine("  Ab(cm²)=", v.Ab);
+    r.NumberLine("  barras=", v.bars);
+    r.NumberLine("  As(cm²)=", v.As);
+    r.NumberLine("  Nt=", v.Nt);
+    r.NumberLine("  Nc=", v.Nc);
+    r.NumberLine("  ni=", in.NSd / (in.hx * in.hy * v.fcd));
+    r.NumberLine("  NSd/Nc=", in.NSd / v.Nc);
+    r.Line(" Barras");
+    int k = 1;
+    for (const Bar& bar : section.bars()) {
+        r.text() += "  " + std::to_string(k++);
+        r.Number(" x=", bar.x);
+        r.NumberLine(" y=", bar.y);
+    }
+}
+
+void WriteContour(ReportText& r, const ColumnSection& section, const ColumnCheck& check) {
+    r.Line(" Envoltória em NRd = NSd");
+    if (check.range == AxialRange::Outside) {
+        r.Line("  NSd fora do intervalo resistente da seção.");
+        return;
+    }
+    // What the symmetric sums over the bars leave of a moment that is zero by symmetry.
+    const double noise = 1e-13 * section.ForceScale() * std::max(section.input().hx, section.input().hy);
+    auto moment = [noise](double M) { return std::fabs(M) <= noise ? 0 : M; };
+    for (const ContourPoint& p : check.contour) {
+        r.Number("  teta=", p.direction.theta);
+        r.text() += " Dom=";
+        r.text() += kDomainNames[static_cast<int>(p.point.domain)];
+        r.Number(" Ept=", p.point.plane.top);
+        r.Number(" Epb=", p.point.plane.bottom);
+        r.Number(" MxRd=", moment(p.point.forces.Mx));
+        r.NumberLine(" MyRd=", moment(p.point.forces.My));
+    }
+}
+
+void WriteCheck(ReportText& r, const ColumnCheck& check) {
+    r.Line(" Verificação");
+    if (check.range == AxialRange::Outside) {
+        r.NumberLine("  FS=", 0);
+        if (check.envelopeApplies) {
+            r.NumberLine("  FSmín=", 0);
+        }
+    } else {
+        if (check.nullMoments) {
+            r.Line("  Momentos de cálculo nulos.");
+        } else {
+            r.NumberLine("  MxRd=", check.MxRd);
+            r.NumberLine("  MyRd=", check.MyRd);
+            r.NumberLine("  FS=", FactorAsWritten(check.FS));
+        }
+        if (check.envelopeApplies) {
+            r.NumberLine("  Mxmín=", check.Mxmin);
+            r.NumberLine("  Mymín=", check.Mymin);
+            r.NumberLine("  FSmín=", FactorAsWritten(check.FSmin));
+        } else {
+            r.Line("  Envoltória mínima: não se aplica.");
+        }
+        r.NumberLine("  MRdxx=", check.MRdxx);
+        r.NumberLine("  MRdyy=", check.MRdyy);
+        r.NumberLine("  alfa=", kAproxExponent);
+        if (check.Aprox) {
+            r.NumberLine("  Aprox=", *check.Aprox);
+        }
+    }
+    r.Line(check.Adequate() ? "  O arranjo é satisfatório quanto à resistência."
+                            : "  O arranjo não é satisfatório quanto à resistência.");
+}
+
+}  // namespace
+
+std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSeparator) {
+    ReportText r(ReportSeparator(decimalSeparator));
+    r.Line(" Programa Sarvo Pilar - Flexão Composta Oblíqua");
+    r.Line(" Cálculo pela NBR-6118:2023 Domínios 1 a 5, diagrama parábola-retângulo");
+    r.Line(" Unidades: F=kN L=cm Ep=% fi=mm");
+    WriteInputs(r, e.input);
+    WriteParameters(r, *e.section);
+    WriteContour(r, *e.section, e.check);
+    WriteCheck(r, e.check);
+    r.Line(" Observações");
+    if (e.notes.empty()) {
+        r.Line("  Nenhuma.");
+    }
+    for (const std::string& note : e.notes) {
+        r.Line("  " + note);
+    }
+    std::optional<std::string> bytes = EncodeWindows1252(r.text());
+    if (!bytes) {
+        throw ReportError("text without a place in Windows-1252");
+    }
+    return std::move(*bytes);
+}
+
+}  // namespace sarvo::pilar

@@ -1,0 +1,222 @@
+#include "pilar/pilar_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "files/report_error.h"
+#include "files/whole_file.h"
+#include "numbers/number_reading.h"
+#include "numbers/number_text.h"
+#include "pilar/detailing_notes.h"
+#include "pilar/pilar_report.h"
+
+namespace sarvo::pilar {
+
+namespace {
+
+std::string Label(Box box) { return std::string(kBoxLabels[static_cast<int>(box)]); }
+
+// The clear gap between the bars of a face of `length` with `count` bars.
+double ClearGap(double length, double count, const ColumnInput& in) {
+    return (length - 2 * in.dl) / (count - 1) - in.fi / 10;
+}
+
+// The rule a box's value breaks after it read as a number, given the boxes before it.
+std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnInput& before) {
+    switch (box) {
+        case Box::fck:
+            if (!(value > 0 && value <= 90)) {
+                return "fck(MPa) deve ser maior que 0 e no máximo 90.";
+            }
+            break;
+        case Box::fyk:
+        case Box::Gmc:
+        case Box::Gms:
+        case Box::hx:
+        case Box::hy:
+        case Box::Mxmin:
+        case Box::Mymin:
+            if (!(value > 0)) {
+                return Label(box) + " deve ser maior que 0.";
+            }
+            break;
+        case Box::dl:
+            if (!(value > 0 && value < std::min(before.hx, before.hy) / 2)) {
+                return "d'(cm) deve ser maior que 0 e menor que a metade da menor dimensão.";
+            }
+            break;
+        case Box::fi:
+            if (!(value > 0)) {
+                return Label(box) + " deve ser maior que 0.";
+            }
+            if (!(value / 20 <= before.dl)) {
+                return "As barras não cabem na seção: fi(mm)/2 passa de d'(cm).";
+            }
+            break;
+        case Box::nx:
+        case Box::ny:
+            if (!(value >= 2 && value <= 50 && value == std::floor(value))) {
+                return Label(box) + " deve ser um número inteiro de 2 a 50.";
+            }
+            if (!(ClearGap(box == Box::nx ? before.hx : before.hy, value, before) > 0)) {
+                return "As barras de " + Label(box) + " se sobrepõem.";
+            }
+            break;
+        case Box::NSd:
+        case Box::MxSd:
+        case Box::MySd:
+            break;
+    }
+    return std::nullopt;
+}
+
+void Store(Box box, double value, ColumnInput& in) {
+    switch (box) {
+        case Box::fck: in.fck = value; break;
+        case Box::fyk: in.fyk = value; break;
+        case Box::Gmc: in.Gmc = value; break;
+        case Box::Gms: in.Gms = value; break;
+        case Box::hx: in.hx = value; break;
+        case Box::hy: in.hy = value; break;
+        case Box::dl: in.dl = value; break;
+        case Box::fi: in.fi = value; break;
+        case Box::nx: in.nx = static_cast<int>(value); break;
+        case Box::ny: in.ny = static_cast<int>(value); break;
+        case Box::NSd: in.NSd = value; break;
+        case Box::MxSd: in.MxSd = value; break;
+        case Box::MySd: in.MySd = value; break;
+        case Box::Mxmin: in.Mxmin = value; break;
+        case Box::Mymin: in.Mymin = value; break;
+    }
+}
+
+std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, ColumnInput& input) {
+    for (int i = 0; i < kBoxCount; ++i) {
+        const Box box = static_cast<Box>(i);
+        if ((box == Box::Mxmin || box == Box::Mymin) && IsBlank(texts[i])) {
+            continue;  // the first-order minimum
+        }
+        const std::optional<double> value = ReadNumber(texts[i], separator);
+        if (!value) {
+            return "Valor inválido em " + Label(box) + ".";
+        }
+        if (std::optional<std::string> broken = BrokenValueRule(box, *value, input)) {
+            return broken;
+        }
+        Store(box, *value, input);
+    }
+    return std::nullopt;
+}
+
+bool Finite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool SectionFinite(const ColumnSection& section) {
+    const ColumnValues& v = section.values();
+    if (!Finite({v.etac, v.n, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd, v.Ab, v.As, v.Nt, v.Nc,
+                 section.ForceScale()})) {
+        return false;
+    }
+    return std::all_of(section.bars().begin(), section.bars().end(),
+                       [](const Bar& bar) { return std::isfinite(bar.x) && std::isfinite(bar.y); });
+}
+
+bool CheckFinite(const ColumnCheck& c) {
+    if (!Finite({c.FS, c.MxRd, c.MyRd, c.Mxmin, c.Mymin, c.FSmin, c.MRdxx, c.MRdyy, c.Aprox.value_or(0)})) {
+        return false;
+    }
+    return std::all_of(c.contour.begin(), c.contour.end(), [](const ContourPoint& p) {
+        return Finite({p.point.plane.top, p.point.plane.bottom, p.point.forces.N, p.point.forces.Mx,
+                       p.point.forces.My});
+    });
+}
+
+}  // namespace
+
+BoxTexts ReadBoxTexts(RunWindow& window) {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i) {
+        texts[i] = window.ReadFieldText(kTextBoxes[i]);
+    }
+    return texts;
+}
+
+void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation) {
+    evaluation = {};
+    evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input);
+    if (evaluation.brokenRule) {
+        return;
+    }
+    const ColumnSection& section = evaluation.section.emplace(evaluation.input);
+    if (!SectionFinite(section)) {
+        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        return;
+    }
+    evaluation.check = CheckColumn(section);
+    if (!CheckFinite(evaluation.check)) {
+        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        return;
+    }
+    evaluation.notes = DetailingNotes(section, decimalSeparator);
+}
+
+std::string AxialRangeText(const ColumnValues& values, std::string_view separator) {
+    // The quantities' own minus sign, as the window writes negative values in words.
+    auto signed_ = [&](double value) {
+        std::string text = RoundedText(value, 1, separator);
+        return text.starts_with('-') ? "\xE2\x88\x92" + text.substr(1) : text;
+    };
+    return "de " + signed_(values.Nt) + " a " + signed_(values.Nc) + " kN";
+}
+
+Message VerdictMessage(const Evaluation& evaluation, std::string_view separator) {
+    const ColumnCheck& check = evaluation.check;
+    const bool adequate = check.Adequate();
+    std::string text = adequate ? "O arranjo é satisfatório quanto à resistência.\n"
+                                : "O arranjo não é satisfatório quanto à resistência.\n";
+    if (check.range == AxialRange::Outside) {
+        text += "NSd fora do intervalo resistente da seção, " + AxialRangeText(evaluation.section->values(), separator) +
+                ".\n";
+    } else {
+        const std::string envelope =
+            check.envelopeApplies ? FactorText(check.FSmin, separator) : std::string("não se aplica");
+        if (check.nullMoments) {
+            text += "Momentos de cálculo nulos; envoltória mínima: " + envelope + ".\n";
+        } else {
+            text += "MxRd = " + RoundedText(check.MxRd, 1, separator) + " kN.cm e MyRd = " +
+                    RoundedText(check.MyRd, 1, separator) + " kN.cm na direção de MxSd e MySd, com NRd = NSd;\n";
+            text += "Fator de segurança dos momentos " + FactorRelation(check.FS, separator) +
+                    "; envoltória mínima: " + envelope + ".\n";
+        }
+    }
+    const std::size_t notes = evaluation.notes.size();
+    if (notes == 1) {
+        text += "Há 1 observação de detalhamento no relatório.\n";
+    } else if (notes > 1) {
+        text += "Há " + std::to_string(notes) + " observações de detalhamento no relatório.\n";
+    }
+    text += "Foram gravados SarvoPilar.txt e SarvoPilar.svg na pasta do programa.";
+    return {text, adequate ? MessageIcon::Information : MessageIcon::Warning};
+}
+
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const PictureMaker& picture) {
+    const auto evaluation = std::make_unique<Evaluation>();
+    Evaluate(texts, decimalSeparator, *evaluation);
+    if (evaluation->brokenRule) {
+        return {*evaluation->brokenRule, MessageIcon::Critical};
+    }
+    const Evaluation& e = *evaluation;
+    const char* file = kReportFileName;
+    try {
+        ReplaceFileWhole(file, PilarReportBytes(e, decimalSeparator));
+        file = kPictureFileName;
+        ReplaceFileWhole(file, picture(e));
+    } catch (const ReportError&) {
+        return {"Não foi possível gravar " + std::string(file) + " na pasta do programa.", MessageIcon::Critical};
+    }
+    return VerdictMessage(e, decimalSeparator);
+}
+
+}  // namespace sarvo::pilar

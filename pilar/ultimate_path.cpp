@@ -1,0 +1,143 @@
+#include "pilar/ultimate_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace sarvo::pilar {
+
+Direction DirectionOf(const ColumnSection& section, double thetaDegrees) {
+    Direction d;
+    d.theta = thetaDegrees;
+    // The axes' own directions exactly, so that their moments of the other axis are 0.
+    const double turn = std::fmod(std::fmod(thetaDegrees, 360.0) + 360.0, 360.0);
+    if (turn == 0 || turn == 90 || turn == 180 || turn == 270) {
+        const int quarter = static_cast<int>(turn / 90);
+        d.cos = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
+        d.sin = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+    } else {
+        const double radians = thetaDegrees * std::numbers::pi / 180;
+        d.cos = std::cos(radians);
+        d.sin = std::sin(radians);
+    }
+    const ColumnInput& in = section.input();
+    d.sc = (in.hx * std::fabs(d.cos) + in.hy * std::fabs(d.sin)) / 2;
+    d.H = 2 * d.sc;
+    d.st = std::numeric_limits<double>::infinity();
+    for (const Bar& bar : section.bars()) {
+        d.st = std::min(d.st, bar.x * d.cos + bar.y * d.sin);
+    }
+    d.d = d.sc - d.st;
+    return d;
+}
+
+std::array<DomainSpan, kDomainCount> DomainSpans(const ColumnSection& section, const Direction& direction) {
+    const ColumnValues& v = section.values();
+    const double d = direction.d;
+    const double x23 = v.Epcu * d / (v.Epcu + materials::kSteelStrainLimit);
+    const double x34 = std::max(v.Epcu * d / (v.Epcu + v.Epyd), x23);
+    return {{
+        {-materials::kSteelStrainLimit, 0},
+        {0, v.Epcu},
+        {x23, x34},
+        {x34, d},
+        {d, direction.H},
+        {0, v.Epc2},
+    }};
+}
+
+UltimatePlane PlaneOfDomain(Domain domain, double parameter, const ColumnSection& section,
+                            const Direction& direction) {
+    const ColumnValues& v = section.values();
+    const double H = direction.H;
+    switch (domain) {
+        case Domain::D1:
+        case Domain::D2:
+            // Pivot A: the most stretched bar at the steel's limit.
+            return {parameter, parameter + (-materials::kSteelStrainLimit - parameter) * H / direction.d};
+        case Domain::D3:
+        case Domain::D4:
+        case Domain::D4a:
+            // Pivot B: εcu at sc, zero strain at depth x.
+            return {v.Epcu, v.Epcu * (parameter - H) / parameter};
+        case Domain::D5:
+            break;
+    }
+    // Pivot C: εc2 at the depth (1 − εc2/εcu)·H below sc.
+    const double below = v.Epc2 / v.Epcu;
+    return {(v.Epc2 - parameter * (1 - below)) / below, parameter};
+}
+
+StrainField FieldOf(const UltimatePlane& plane, const Direction& direction) {
+    const double k = (plane.top - plane.bottom) / direction.H;
+    return {plane.top - k * direction.sc, k * direction.cos, k * direction.sin};
+}
+
+PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction) {
+    const UltimatePlane plane = PlaneOfDomain(domain, parameter, section, direction);
+    return {domain, parameter, plane, section.PlaneForces(FieldOf(plane, direction))};
+}
+
+std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N) {
+    const auto spans = DomainSpans(section, direction);
+    // Nt and Nc as sums over the bars may differ from −As·fyd and the squash load in
+    // their last bits: an N that close to an end is that end.
+    const double endTolerance = 1e-12 * section.ForceScale();
+    PathPoint start = PointOfPath(Domain::D1, spans[0].from, section, direction);
+    if (N <= start.forces.N) {
+        return N < start.forces.N - endTolerance ? std::nullopt : std::optional(start);
+    }
+    for (int index = 0; index < kDomainCount; ++index) {
+        const Domain domain = static_cast<Domain>(index);
+        const DomainSpan span = spans[index];
+        if (!(span.to > span.from)) {
+            continue;  // domain 3 when x34 = x23
+        }
+        PathPoint end = PointOfPath(domain, span.to, section, direction);
+        if (end.forces.N < N) {
+            start = end;
+            continue;
+        }
+        // N(low) < N ≤ N(high): regula falsi with the Illinois halving, which keeps the
+        // bracket and converges fast on N's smooth stretches, until N is met to 1e-13 of
+        // the section's force scale or the parameter to its last bits.
+        const double close = 1e-13 * section.ForceScale();
+        double low = span.from;
+        double high = span.to;
+        double below = start.forces.N - N;
+        double above = end.forces.N - N;
+        int lastMoved = 0;
+        for (int i = 0; i < 200 && end.forces.N - N > close; ++i) {
+            double middle = low - below * (high - low) / (above - below);
+            if (!(middle > low && middle < high)) {
+                middle = low + (high - low) / 2;
+                if (!(middle > low && middle < high)) {
+                    break;
+                }
+            }
+            const PathPoint here = PointOfPath(domain, middle, section, direction);
+            const double excess = here.forces.N - N;
+            if (excess >= 0) {
+                high = middle;
+                above = excess;
+                end = here;
+                if (lastMoved == 1) {
+                    below /= 2;
+                }
+                lastMoved = 1;
+            } else {
+                low = middle;
+                below = excess;
+                if (lastMoved == -1) {
+                    above /= 2;
+                }
+                lastMoved = -1;
+            }
+        }
+        return end;
+    }
+    return N <= start.forces.N + endTolerance ? std::optional(start) : std::nullopt;  // beyond pure compression
+}
+
+}  // namespace sarvo::pilar

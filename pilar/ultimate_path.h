@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "pilar/column_model.h"
+
+// The ultimate strain planes of one direction θ, along the path of Sarvo Diagrama's
+// diagram with the section's depth across the neutral axis in place of h: from pure
+// tension through domains 1, 2, 3, 4, 4a and 5 (pivots A, B and C) to pure compression.
+// Along it N never falls, so each N between Nt and Nc has its plane.
+
+namespace sarvo::pilar {
+
+enum class Domain { D1, D2, D3, D4, D4a, D5 };
+inline constexpr int kDomainCount = 6;
+
+// θ in degrees from +x towards +y: the direction in which the shortening grows.
+struct Direction {
+    double theta = 0;
+    double cos = 1;
+    double sin = 0;
+    double sc = 0;  // s = x·cos θ + y·sin θ of the most compressed corner
+    double H = 0;   // the section's depth across the neutral axis, 2·sc
+    double st = 0;  // s of the most stretched bar
+    double d = 0;   // sc − st
+};
+
+Direction DirectionOf(const ColumnSection& section, double thetaDegrees);
+
+// A domain's parameter runs from `from` to `to`: the strain at sc in domains 1 and 2,
+// the depth x of the neutral axis below sc in 3, 4 and 4a, the strain at −sc in 5.
+struct DomainSpan {
+    double from = 0;
+    double to = 0;
+};
+
+std::array<DomainSpan, kDomainCount> DomainSpans(const ColumnSection& section, const Direction& direction);
+
+// The strains at s = sc (the most compressed corner) and at s = −sc (the opposite one).
+struct UltimatePlane {
+    double top = 0;
+    double bottom = 0;
+};
+
+UltimatePlane PlaneOfDomain(Domain domain, double parameter, const ColumnSection& section,
+                            const Direction& direction);
+
+StrainField FieldOf(const UltimatePlane& plane, const Direction& direction);
+
+struct PathPoint {
+    Domain domain = Domain::D1;
+    double parameter = 0;
+    UltimatePlane plane;
+    ColumnForces forces;
+};
+
+PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction);
+
+// The first plane of the path whose N reaches `N`, to the last bits of its parameter;
+// none when N lies beyond [Nt, Nc].
+std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N);
+
+}  // namespace sarvo::pilar
