@@ -131,14 +131,18 @@ class ContourAtN {
 public:
     ContourAtN(const ColumnSection& section, double N) : section_(section), N_(N) {}
 
+    // The searches on θ move by small steps: each plane starts from the last one.
     ContourPoint At(double theta) const {
         const Direction direction = DirectionOf(section_, theta);
-        return {direction, *PlaneAtN(section_, direction, N_)};
+        const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr);
+        last_ = point;
+        return {direction, point};
     }
 
 private:
     const ColumnSection& section_;
     double N_;
+    mutable std::optional<PathPoint> last_;
 };
 
 // The nearest crossing of the ray through (MxSd, MySd) with the contour: every sampled
@@ -265,7 +269,7 @@ std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int co
     contour.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         const Direction direction = DirectionOf(section, 360.0 * i / count);
-        const std::optional<PathPoint> point = PlaneAtN(section, direction, N);
+        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, i > 0 ? &contour.back().point : nullptr);
         if (!point) {
             return {};
         }
@@ -296,6 +300,10 @@ ColumnCheck CheckColumn(const ColumnSection& section) {
     // At an end, the plane of pure tension or pure compression for every direction.
     const double N = std::clamp(in.NSd, v.Nt, v.Nc);
     check.contour = Contour(section, N, kSampledDirections);
+    if (check.contour.empty()) {
+        check.range = AxialRange::Outside;  // values a double cannot follow along the path
+        return check;
+    }
     if (std::fabs(in.NSd - v.Nt) <= tolerance || std::fabs(in.NSd - v.Nc) <= tolerance) {
         check.range = AxialRange::AtAnEnd;
         return check;

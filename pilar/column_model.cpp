@@ -98,7 +98,8 @@ ColumnSection::ColumnSection(const ColumnInput& in) : input_(in), bars_(LayBars(
     v.Ab = std::numbers::pi * in.fi * in.fi / 400;
     v.bars = static_cast<int>(bars_.size());
     v.As = v.bars * v.Ab;
-    v.Nt = -v.As * v.fyd;
+    // −As·fyd, unless the steel cannot yield within its 1 % (εyd ≥ 1 %, a very high fyd).
+    v.Nt = v.As * SteelStress(-materials::kSteelStrainLimit);
     v.Nc = v.Sgcd * in.hx * in.hy + v.As * (SteelStress(v.Epc2) - v.Sgcd);
 }
 

@@ -50,7 +50,7 @@ struct ColumnValues {
     double Ab = 0;    // one bar's area, cm²
     int bars = 0;
     double As = 0;
-    double Nt = 0;  // pure tension, −As · fyd
+    double Nt = 0;  // pure tension, −As · fyd (the stress at −1 % where εyd passes it)
     double Nc = 0;  // pure compression
 };
 

@@ -79,8 +79,67 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
     return {domain, parameter, plane, section.PlaneForces(FieldOf(plane, direction))};
 }
 
-std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N) {
+namespace {
+
+// The plane between `low` and `high` of one domain whose N meets `N`, where
+// N(low) < N ≤ N(high): regula falsi with the Illinois halving, which keeps the bracket
+// and converges fast on N's smooth stretches, until N is met to 1e-13 of the section's
+// force scale or the parameter to its last bits.
+PathPoint Solve(const ColumnSection& section, const Direction& direction, double N, PathPoint low, PathPoint high) {
+    const double close = 1e-13 * section.ForceScale();
+    double below = low.forces.N - N;
+    double above = high.forces.N - N;
+    int lastMoved = 0;
+    for (int i = 0; i < 200 && high.forces.N - N > close; ++i) {
+        double middle = low.parameter - below * (high.parameter - low.parameter) / (above - below);
+        if (!(middle > low.parameter && middle < high.parameter)) {
+            middle = low.parameter + (high.parameter - low.parameter) / 2;
+            if (!(middle > low.parameter && middle < high.parameter)) {
+                break;
+            }
+        }
+        const PathPoint here = PointOfPath(high.domain, middle, section, direction);
+        const double excess = here.forces.N - N;
+        if (excess >= 0) {
+            high = here;
+            above = excess;
+            if (lastMoved == 1) {
+                below /= 2;
+            }
+            lastMoved = 1;
+        } else {
+            low = here;
+            below = excess;
+            if (lastMoved == -1) {
+                above /= 2;
+            }
+            lastMoved = -1;
+        }
+    }
+    return high;
+}
+
+}  // namespace
+
+std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
+                                  const PathPoint* hint) {
     const auto spans = DomainSpans(section, direction);
+    if (hint != nullptr) {
+        // A nearby direction's plane brackets the answer with one end of its domain, most
+        // often, and starts the solving close to it.
+        const DomainSpan span = spans[static_cast<int>(hint->domain)];
+        if (hint->parameter > span.from && hint->parameter < span.to) {
+            const PathPoint near = PointOfPath(hint->domain, hint->parameter, section, direction);
+            const bool above = near.forces.N >= N;
+            const PathPoint end = PointOfPath(hint->domain, above ? span.from : span.to, section, direction);
+            if (above && end.forces.N < N) {
+                return Solve(section, direction, N, end, near);
+            }
+            if (!above && end.forces.N >= N) {
+                return Solve(section, direction, N, near, end);
+            }
+        }
+    }
     // Nt and Nc as sums over the bars may differ from −As·fyd and the squash load in
     // their last bits: an N that close to an end is that end.
     const double endTolerance = 1e-12 * section.ForceScale();
@@ -94,48 +153,14 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
         if (!(span.to > span.from)) {
             continue;  // domain 3 when x34 = x23
         }
-        PathPoint end = PointOfPath(domain, span.to, section, direction);
+        const PathPoint end = PointOfPath(domain, span.to, section, direction);
         if (end.forces.N < N) {
             start = end;
             continue;
         }
-        // N(low) < N ≤ N(high): regula falsi with the Illinois halving, which keeps the
-        // bracket and converges fast on N's smooth stretches, until N is met to 1e-13 of
-        // the section's force scale or the parameter to its last bits.
-        const double close = 1e-13 * section.ForceScale();
-        double low = span.from;
-        double high = span.to;
-        double below = start.forces.N - N;
-        double above = end.forces.N - N;
-        int lastMoved = 0;
-        for (int i = 0; i < 200 && end.forces.N - N > close; ++i) {
-            double middle = low - below * (high - low) / (above - below);
-            if (!(middle > low && middle < high)) {
-                middle = low + (high - low) / 2;
-                if (!(middle > low && middle < high)) {
-                    break;
-                }
-            }
-            const PathPoint here = PointOfPath(domain, middle, section, direction);
-            const double excess = here.forces.N - N;
-            if (excess >= 0) {
-                high = middle;
-                above = excess;
-                end = here;
-                if (lastMoved == 1) {
-                    below /= 2;
-                }
-                lastMoved = 1;
-            } else {
-                low = middle;
-                below = excess;
-                if (lastMoved == -1) {
-                    above /= 2;
-                }
-                lastMoved = -1;
-            }
-        }
-        return end;
+        start.domain = domain;  // the same plane, as this domain's start
+        start.parameter = span.from;
+        return Solve(section, direction, N, start, end);
     }
     return N <= start.forces.N + endTolerance ? std::optional(start) : std::nullopt;  // beyond pure compression
 }

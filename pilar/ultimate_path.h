@@ -58,7 +58,9 @@ struct PathPoint {
 PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction);
 
 // The first plane of the path whose N reaches `N`, to the last bits of its parameter;
-// none when N lies beyond [Nt, Nc].
-std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N);
+// none when N lies beyond [Nt, Nc]. A nearby direction's answer, as `hint`, saves most of
+// the search.
+std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
+                                  const PathPoint* hint = nullptr);
 
 }  // namespace sarvo::pilar

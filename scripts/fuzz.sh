@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (AddressSanitizer, UBSan) in build-fuzz/ and runs each
-# for a bounded time, Sarvo's whole calculation first, then Sarvo Diagrama's.
+# for a bounded time: Sarvo's whole calculation, then Sarvo Diagrama's, then Sarvo Pilar's.
 #
 #   bash scripts/fuzz.sh --repeatable [seconds]   what the test command runs
 #   bash scripts/fuzz.sh [seconds]                a campaign
@@ -52,3 +52,4 @@ fuzz() {
 
 fuzz run_calculation_fuzzer corpus corpus
 fuzz diagram_fuzzer diagram-corpus diagram_corpus
+fuzz pilar_fuzzer pilar-corpus pilar_corpus

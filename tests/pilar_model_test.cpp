@@ -252,10 +252,15 @@ TEST(ColumnSection, DirectionZeroIsTheTextbookUniaxialBlock) {
 }
 
 TEST(UltimatePath, EndsArePureTensionAndPureCompression) {
-    for (const double fck : {30.0, 90.0}) {
+    // The third steel cannot yield within its 1 % (εyd = 1.49 %): pure tension is
+    // As · Es · 1 %, not −As · fyd.
+    for (const auto& [fck, Gms] : {std::pair{30.0, 1.15}, {90.0, 1.15}, {25.0, 0.16}}) {
         ColumnInput in = StartupColumnInput();
         in.fck = fck;
+        in.Gms = Gms;
         const ColumnSection section(in);
+        EXPECT_DOUBLE_EQ(section.values().Nt,
+                         -section.values().As * std::min(section.values().fyd, 21000 * 1.0 / 100));
         for (const double theta : {0.0, 33.0, 90.0, 200.0}) {
             const Direction direction = DirectionOf(section, theta);
             const auto spans = DomainSpans(section, direction);

@@ -1,0 +1,144 @@
+// Drives Sarvo Pilar's "Calcular" from its fifteen box texts to the report and the
+// message box, and checks what a user relies on: never a crash or a hang; a critical
+// box, with nothing written, exactly when a rule is broken (or the magnitudes pass a
+// double's); otherwise a verdict box that agrees with a report that reads back whole.
+//
+// Input: a first line "," for a Brazilian user (comma separator) or anything else for a
+// decimal point, then the fifteen box texts one per line in tab order (fck, fyk, Gmc,
+// Gms, hx, hy, d', fi, nx, ny, NSd, MxSd, MySd, Mxmín, Mymín); missing lines are empty
+// boxes.
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "numbers/number_reading.h"
+#include "pilar/pilar_run.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+
+using namespace sarvo;
+using namespace sarvo::pilar;
+using namespace sarvo::fuzzing;
+
+constexpr std::string_view kEarlierReport = "an earlier report\r\n";
+
+std::string ReadAll(const char* name) {
+    std::string bytes;
+    ReadFile(name, bytes);
+    return bytes;
+}
+
+// A "%.7g" number with the separator, read back as a double.
+double ReadReportNumber(std::string_view text, char sep, std::string_view line) {
+    char digits[48];
+    Check(!text.empty() && text.size() < sizeof digits, "a number of odd length", line);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        Check(text[i] != '.' || sep == '.', "a point where the separator belongs", line);
+        digits[i] = text[i] == sep ? '.' : text[i];
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits, digits + text.size(), value);
+    Check(result.ec == std::errc() && result.ptr == digits + text.size() && std::isfinite(value), "not a number",
+          line);
+    Check(text != "-0", "a negative zero", line);
+    return value;
+}
+
+std::vector<std::string_view> CrLfLines(std::string_view bytes) {
+    Check(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n", "the last line has no CR LF");
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t feed = bytes.find('\n');
+        Check(feed != std::string_view::npos && feed > 0 && bytes[feed - 1] == '\r', "a bare line feed");
+        lines.push_back(bytes.substr(0, feed - 1));
+        bytes.remove_prefix(feed + 1);
+    }
+    return lines;
+}
+
+// The value of the line that starts with `label`, if the report has one.
+std::optional<double> Value(const std::vector<std::string_view>& lines, std::string_view label, char sep) {
+    for (const std::string_view line : lines) {
+        if (line.starts_with(label)) {
+            return ReadReportNumber(line.substr(label.size()), sep, line);
+        }
+    }
+    return std::nullopt;
+}
+
+void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
+    const bool adequate = message.text.starts_with("O arranjo é satisfatório quanto à resistência.\n");
+    Check(adequate == (message.icon == MessageIcon::Information), "verdict and icon disagree", message.text);
+    Check(adequate || message.text.starts_with("O arranjo não é satisfatório quanto à resistência.\n"), "verdict line",
+          message.text);
+
+    const std::string report = ReadAll(kReportFileName);
+    const std::vector<std::string_view> lines = CrLfLines(report);
+    Check(lines.size() > 40 && lines[0] == " Programa Sarvo Pilar - Flex\xE3o Composta Obl\xEDqua", "title");
+    // The echo of the first thirteen boxes reads back as their values.
+    const std::string separator(1, sep);
+    for (int i = 0; i < 13; ++i) {
+        const std::string_view line = lines[4 + i];
+        const double typed = ReadNumber(texts[i], separator).value();
+        const double echoed = ReadReportNumber(line.substr(line.find('=') + 1), sep, line);
+        Check(std::fabs(echoed - typed) <= 5.000001e-7 * std::fabs(typed), "echo does not read back", line);
+    }
+    const auto rows = std::count_if(lines.begin(), lines.end(), [](std::string_view l) { return l.starts_with("  teta="); });
+    const bool outside = std::find(lines.begin(), lines.end(), "  NSd fora do intervalo resistente da se\xE7\xE3o.") !=
+                         lines.end();
+    Check(outside ? rows == 0 : rows == 72, "the contour's rows");
+    Check(outside == (message.text.find("NSd fora do intervalo") != std::string::npos), "range and message disagree");
+    // The verdict is what the factors written say.
+    const std::optional<double> FS = Value(lines, "  FS=", sep);
+    const std::optional<double> FSmin = Value(lines, "  FSm\xEDn=", sep);
+    const bool nullMoments = std::find(lines.begin(), lines.end(), "  Momentos de c\xE1lculo nulos.") != lines.end();
+    Check(nullMoments != FS.has_value(), "FS and null moments");
+    const bool written = !outside && (nullMoments || *FS >= 1) && (!FSmin || *FSmin >= 1);
+    Check(written == adequate, "the factors written and the verdict disagree", message.text);
+    const std::string_view last = adequate ? "  O arranjo \xE9 satisfat\xF3rio quanto \xE0 resist\xEAncia."
+                                           : "  O arranjo n\xE3o \xE9 satisfat\xF3rio quanto \xE0 resist\xEAncia.";
+    Check(std::find(lines.begin(), lines.end(), last) != lines.end(), "report verdict");
+}
+
+}  // namespace
+
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    EnterScratchFolder("sarvo-pilar-fuzz");
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::string first;
+    BoxTexts texts;
+    for (int line = 0; line <= kBoxCount; ++line) {
+        const std::size_t end = text.find('\n');
+        (line == 0 ? first : texts[line - 1]) = text.substr(0, end);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    const char sep = first == "," ? ',' : '.';
+    const std::string_view separator(&sep, 1);
+
+    WriteFile(kReportFileName, kEarlierReport);
+    // The picture's own bytes are the window's to make.
+    const Message message = RunCalculation(texts, separator, [](const Evaluation&) { return std::string("<svg/>"); });
+    if (message.icon == MessageIcon::Critical) {
+        Check(message.text.find("Não foi possível gravar") == std::string::npos, "a write failed", message.text);
+        Check(ReadAll(kReportFileName) == kEarlierReport, "a broken rule changed the report", message.text);
+        for (int i = 0; i < kBoxCount; ++i) {
+            if (message.text == "Valor inválido em " + std::string(kBoxLabels[i]) + ".") {
+                Check(!ReadNumber(texts[i], separator) && (i < 13 || !IsBlank(texts[i])), "a number called invalid",
+                      texts[i]);
+            }
+        }
+        return 0;
+    }
+    CheckVerdict(texts, message, sep);
+    return 0;
+}
