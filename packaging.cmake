@@ -1,4 +1,4 @@
-# A Debian package of the two programs, Sarvo and Sarvo Diagrama. Its dependencies come from the libraries the binary
+# A Debian package of the three programs, Sarvo, Sarvo Diagrama and Sarvo Pilar. Its dependencies come from the libraries the binary
 # really links (dpkg-shlibdeps), plus what it loads or draws with at run time.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sarvo)
@@ -14,7 +14,11 @@ concreto armado sob flexão composta normal, pela NBR 6118:2023, domínios 3 e
 .
 O Sarvo Diagrama desenha o diagrama de interação N-M completo da mesma seção,
 domínios 1 a 5, verifica um par de cálculo NSd e MSd pelo fator de segurança
-e grava SarvoDiagrama.txt e SarvoDiagrama.svg.")
+e grava SarvoDiagrama.txt e SarvoDiagrama.svg.
+.
+O Sarvo Pilar verifica um pilar retangular sob flexão composta oblíqua, com
+as barras nas quatro faces, pelo contorno resistente em NRd = NSd e pela
+envoltória mínima, e grava SarvoPilar.txt e SarvoPilar.svg.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

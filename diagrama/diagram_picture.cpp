@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numbers/number_text.h"
+#include "window/plot_scale.h"
 
 namespace sarvo::design {
 
@@ -36,14 +37,8 @@ constexpr double kVerdictSize = 14;
 constexpr double kTickHalfLength = 3;
 constexpr double kCrossHalfSize = 5;
 constexpr double kBoundaryRadius = 2.5;
-// Room for a tick label: about this many pixels a character, and the least gap
-// between the labels of the vertical axis.
-constexpr double kCharacterWidth = 6.5;
-constexpr double kLabelGap = 10;
+// The least gap between the labels of the vertical axis.
 constexpr double kLeastVerticalGap = 36;
-// Tick steps outside these are labelled in the general form.
-constexpr double kLongestFixedStep = 1e6;
-constexpr double kShortestFixedStep = 1e-3;
 
 // From the diagram's (M, N) to the picture's pixels.
 class Scale {
@@ -61,37 +56,6 @@ private:
     double perM_;
     double perN_;
 };
-
-// The smallest round step (1, 2 or 5 times a power of ten) at least `least` long.
-double RoundStep(double least) {
-    const double power = std::pow(10.0, std::floor(std::log10(least)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= least) {
-            return factor * power;
-        }
-    }
-    return 10 * power;
-}
-
-// A round step whose ticks along `pixels` for a range of `span` leave room for labels
-// of up to `characters` characters, or `gap` pixels when that is more.
-double TickStep(double span, double pixels, double characters, double gap) {
-    const double room = std::max(gap, kCharacterWidth * characters + kLabelGap);
-    return RoundStep(span * room / pixels);
-}
-
-// The characters of the longest label of a range, roughly: its integer digits and sign,
-// and two more for a separator and a decimal where the range is small.
-double LabelCharacters(double low, double high) {
-    const double largest = std::max(std::fabs(low), std::fabs(high));
-    return std::floor(std::log10(std::max(largest, 1.0))) + 1 + (low < 0 ? 1 : 0) + (largest < 10 ? 2 : 0);
-}
-
-// A range that holds `low` and `high` with a margin, never empty.
-std::pair<double, double> Padded(double low, double high) {
-    const double margin = high > low ? (high - low) * 0.06 : std::max(std::fabs(low), 1.0);
-    return {low - margin, high + margin};
-}
 
 class Picture {
 public:
@@ -116,15 +80,7 @@ public:
         drawing_.primitives.push_back({Shape::Text, colour, at, at, size, std::move(text), TextFace::Sans, anchor});
     }
 
-    // A tick's label: fixed, to the step's decimals; in the short general form (1e+12,
-    // 5e-07) where fixed would run long.
-    std::string Number(double value, double step) const {
-        if (step >= kLongestFixedStep || step < kShortestFixedStep) {
-            return SignificantText(value, separator_);
-        }
-        const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-        return RoundedText(value, decimals, separator_);
-    }
+    std::string Number(double value, double step) const { return TickLabel(value, step, separator_); }
 
     std::string_view separator() const { return separator_; }
     Drawing Take() { return std::move(drawing_); }

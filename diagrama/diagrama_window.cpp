@@ -38,6 +38,8 @@ std::string HelpText() {
         "bissecção até a precisão da máquina; o arranjo é satisfatório se FS >= 1;",
         "NSd e MSd já devem conter o momento mínimo e os efeitos de segunda ordem",
         "do projeto da peça; aqui se verifica apenas a resistência da seção;",
+        "Para pilares sob flexão composta oblíqua, com a envoltória mínima, use o",
+        "Sarvo Pilar;",
         "Clique em Calcular para gravar SarvoDiagrama.txt e SarvoDiagrama.svg;",
         "Cada cálculo substitui os arquivos anteriores;",
         "Clique Sair para fechar o programa;",

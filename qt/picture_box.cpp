@@ -71,6 +71,23 @@ void Draw(QPainter& p, const design::Primitive& primitive) {
             p.setPen(QPen(colour, 1));
             p.drawEllipse(from, primitive.size, primitive.size);
             break;
+        case design::Shape::Disc:
+            p.setPen(Qt::NoPen);
+            p.setBrush(colour);
+            p.drawEllipse(from, primitive.size, primitive.size);
+            p.setBrush(Qt::NoBrush);
+            break;
+        case design::Shape::Polygon: {
+            QPolygonF polygon;
+            for (const design::Point corner : primitive.points) {
+                polygon << ToQt(corner);
+            }
+            QPainterPath path;
+            path.addPolygon(polygon);
+            path.closeSubpath();
+            p.fillPath(path, colour);
+            break;
+        }
         case design::Shape::ArrowHead:
             DrawArrowHead(p, primitive, colour);
             break;

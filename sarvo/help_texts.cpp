@@ -15,6 +15,7 @@ std::string HelpText() {
         "Ep=Epsilon; Dt=Delta; Sg=Sigma e Gm=Gama;",
         "Esta versão calcula somente os domínios 3 e 4, gravados em Sarvo.txt;",
         "Para os domínios 1 a 5 e a verificação de NSd e MSd, use o Sarvo Diagrama;",
+        "Para pilares sob flexão composta oblíqua, use o Sarvo Pilar;",
         "Acima de C40 a NBR 6118:2023 reduz a tensão do concreto pelo fator etac;",
         "O Sarvo Diagrama aplica etac; este programa não o aplica;",
         "Clique Sair para fechar o programa;",

@@ -25,9 +25,9 @@ settle
 windows_programs=$("${wine[@]}" cmd /c echo '%LOCALAPPDATA%\Programs\Sarvo' | tr -d '\r')
 programs=$(unix_path '%LOCALAPPDATA%\Programs\Sarvo')
 menu=$(unix_path '%APPDATA%\Microsoft\Windows\Start Menu\Programs')
-shortcuts=("$menu/Sarvo.lnk" "$menu/Sarvo Diagrama.lnk")
+shortcuts=("$menu/Sarvo.lnk" "$menu/Sarvo Diagrama.lnk" "$menu/Sarvo Pilar.lnk")
 documents=$("${wine[@]}" cmd /c echo '%USERPROFILE%\Documents' | tr -d '\r')
-files=(sarvo.exe sarvo-diagrama.exe LEIA-ME.txt LICENCA.txt desinstalar.exe)
+files=(sarvo.exe sarvo-diagrama.exe sarvo-pilar.exe LEIA-ME.txt LICENCA.txt desinstalar.exe)
 
 expect_installed() {
   for file in "${files[@]}"; do
@@ -60,7 +60,7 @@ settle
 
 # Each program, open, stops a silent uninstall (run in place, so its status is its own)
 # and a silent install, which fail and leave every file where it was.
-for program in sarvo:SarvoMainWindow sarvo-diagrama:SarvoDiagramaWindow; do
+for program in sarvo:SarvoMainWindow sarvo-diagrama:SarvoDiagramaWindow sarvo-pilar:SarvoPilarWindow; do
   "${wine[@]}" "$programs/${program%%:*}.exe" &
   "${wine[@]}" "$wait_for_window" "${program#*:}" || fail "${program%%:*}.exe showed no window"
   status=0

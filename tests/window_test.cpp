@@ -188,7 +188,7 @@ TEST_F(WindowTest, HelpAndAboutShowTheirTextsExactly) {
     EXPECT_EQ(help.title, "Ajuda:");
     EXPECT_EQ(help.icon, QMessageBox::NoIcon);
     const QStringList helpLines = help.text.split('\n');
-    ASSERT_EQ(helpLines.size(), 15);
+    ASSERT_EQ(helpLines.size(), 16);
     EXPECT_EQ(helpLines[0], "Altere os campos da Entrada de Dados conforme seu caso;");
     EXPECT_EQ(helpLines[1], QString::fromUtf8("Passe o mouse por cima dos dados para ver as notações;"));
     EXPECT_EQ(helpLines[2], QString::fromUtf8("Use o separador decimal da sua configuração do Windows;"));
@@ -198,8 +198,9 @@ TEST_F(WindowTest, HelpAndAboutShowTheirTextsExactly) {
     EXPECT_EQ(helpLines[6], QString::fromUtf8("O arranjo é satisfatório se NRd => NSd e MRd => MSd;"));
     EXPECT_EQ(helpLines[7], QString::fromUtf8("As letras gregas foram substituídas assim:"));
     EXPECT_EQ(helpLines[8], "Ep=Epsilon; Dt=Delta; Sg=Sigma e Gm=Gama;");
-    EXPECT_EQ(helpLines[13], "Clique Sair para fechar o programa;");
-    EXPECT_EQ(helpLines[14], QString::fromUtf8("Fale conosco em caso de dúvidas."));
+    EXPECT_EQ(helpLines[11], QString::fromUtf8("Para pilares sob flexão composta oblíqua, use o Sarvo Pilar;"));
+    EXPECT_EQ(helpLines[14], "Clique Sair para fechar o programa;");
+    EXPECT_EQ(helpLines[15], QString::fromUtf8("Fale conosco em caso de dúvidas."));
 
     const AnsweredBox& about = answered[1];
     EXPECT_EQ(about.title, "Sobre");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "win/text_encoding.h"
 
@@ -78,6 +79,25 @@ void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
             const POINT bottomRight = scale({primitive.from.x + r, primitive.from.y + r});
             Ellipse(dc, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1);
             SelectObject(dc, previous);
+            break;
+        }
+        case design::Shape::Disc: {
+            const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+            const Selected brush(dc, CreateSolidBrush(colour));
+            const double r = primitive.size;
+            const POINT topLeft = scale({primitive.from.x - r, primitive.from.y - r});
+            const POINT bottomRight = scale({primitive.from.x + r, primitive.from.y + r});
+            Ellipse(dc, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1);
+            break;
+        }
+        case design::Shape::Polygon: {
+            std::vector<POINT> corners;
+            for (const design::Point corner : primitive.points) {
+                corners.push_back(scale(corner));
+            }
+            const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
+            const Selected brush(dc, CreateSolidBrush(colour));
+            Polygon(dc, corners.data(), static_cast<int>(corners.size()));
             break;
         }
         case design::Shape::ArrowHead: {

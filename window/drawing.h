@@ -28,6 +28,8 @@ enum class Shape {
     Rectangle,   // the outline of the rectangle with corners `from` and `to`
     Hatching,    // horizontal lines across the rectangle `from`-`to`, every `size` below its top
     Circle,      // the outline of the circle of centre `from` and radius `size`
+    Disc,        // the circle of centre `from` and radius `size`, filled
+    Polygon,     // the polygon through `points`, filled
     ArrowHead,   // a filled head `size` long with its tip at `to`, pointing away from `from`,
                  // kArrowHeadHalfWidth wide on each side of the shaft
     Text,        // `text` on a baseline through `from`, `size` pixels high
@@ -49,6 +51,7 @@ struct Primitive {
     std::string text;
     TextFace face = TextFace::Plain;
     TextAnchor anchor = TextAnchor::Start;
+    std::vector<Point> points = {};  // a Polygon's corners, in order
 };
 
 inline constexpr double kArrowHeadHalfWidth = 3;

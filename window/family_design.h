@@ -34,6 +34,12 @@ constexpr InputDesign InTabOrder(InputDesign input, int tabIndex) {
     return input;
 }
 
+// A shared box in its place, with another start-up text.
+constexpr InputDesign WithStartupText(InputDesign input, std::string_view text) {
+    input.startupText = text;
+    return input;
+}
+
 inline constexpr MenuDesign kHelpMenu[] = {
     {"mnuHelp2", "Ajuda", MenuCommand::Help, {}},
     {"mnuAbout", "Sobre", MenuCommand::About, {}},

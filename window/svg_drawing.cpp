@@ -80,6 +80,16 @@ std::string Element(const Primitive& p) {
         case Shape::Circle:
             return "<circle" + Attribute("cx", p.from.x) + Attribute("cy", p.from.y) + Attribute("r", p.size) +
                    " fill=\"none\"" + Stroke(p) + "/>";
+        case Shape::Disc:
+            return "<circle" + Attribute("cx", p.from.x) + Attribute("cy", p.from.y) + Attribute("r", p.size) +
+                   " fill=\"" + Hex(p.colour) + "\"/>";
+        case Shape::Polygon: {
+            std::string points;
+            for (const Point corner : p.points) {
+                points += (points.empty() ? "" : " ") + Coordinate(corner.x) + "," + Coordinate(corner.y);
+            }
+            return "<polygon points=\"" + points + "\" fill=\"" + Hex(p.colour) + "\"/>";
+        }
         case Shape::ArrowHead: {
             std::string points;
             for (const Point corner : ArrowHeadCorners(p)) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "window/family_design.h"
+#include "window/window_description.h"
+
+// Sarvo Pilar's main window: the frame with the fifteen labelled boxes, the picture of
+// the section and its resisting contour that follows them as they are typed, and the
+// family's menu bar (design::kMenuBar), whose commands run this program's calculation,
+// help and about.
+
+namespace sarvo::design::pilar {
+
+inline constexpr FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 6975}, 17};
+
+// In tab order; the first box has the focus at start. The family's materials boxes in
+// their places (a C25 to start with); the column, its bars and their count in pairs below them; NSd on the
+// left of the sixth row and the moments and the envelope's semi-axes down the right.
+inline constexpr InputDesign kInputs[] = {
+    WithStartupText(kFckInput, "25"),
+    kFykInput,
+    kGmcInput,
+    kGmsInput,
+    {TextBox::txthx, "txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)", {360, 2040, 735, 255},
+     "Dimensão da seção na direção x"},
+    {TextBox::txthy, "txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)", {2640, 2040, 735, 255},
+     "Dimensão da seção na direção y"},
+    {TextBox::txtdl, "txtdl", {1080, 2640, 975, 375}, "4", 7, "Label24", "d'(cm)", {360, 2760, 735, 255},
+     "Distância do centro das barras às faces"},
+    {TextBox::txtfi, "txtfi", {3360, 2640, 975, 375}, "16", 8, "Label42", "fi(mm)", {2640, 2760, 735, 255},
+     "Diâmetro das barras longitudinais"},
+    {TextBox::txtnx, "txtnx", {1080, 3360, 975, 375}, "2", 9, "Label43", "nx", {840, 3480, 255, 255},
+     "Barras em cada face paralela a x, cantos incluídos"},
+    {TextBox::txtny, "txtny", {3360, 3360, 975, 375}, "5", 10, "Label44", "ny", {3120, 3480, 255, 255},
+     "Barras em cada face paralela a y, cantos incluídos"},
+    {TextBox::txtNSd, "txtNSd", {1080, 4080, 975, 375}, "1200", 11, "Label30", "NSd(kN)", {240, 4200, 855, 255},
+     "Força normal de cálculo (compressão positiva)"},
+    {TextBox::txtMxSd, "txtMxSd", {3360, 4080, 975, 375}, "3000", 12, "Label45", "MxSd(kNcm)", {2160, 4200, 1215, 255},
+     "Momento de cálculo na direção x (NSd·ex, em torno do eixo y); positivo comprime a face x+"},
+    {TextBox::txtMySd, "txtMySd", {3360, 4800, 975, 375}, "6000", 13, "Label46", "MySd(kNcm)", {2160, 4920, 1215, 255},
+     "Momento de cálculo na direção y (NSd·ey, em torno do eixo x); positivo comprime a face y+"},
+    {TextBox::txtMxmin, "txtMxmin", {3360, 5520, 975, 375}, "", 14, "Label47", "Mxmín(kNcm)", {2040, 5640, 1335, 255},
+     "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem"},
+    {TextBox::txtMymin, "txtMymin", {3360, 6240, 975, 375}, "", 15, "Label48", "Mymín(kNcm)", {2040, 6360, 1335, 255},
+     "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem"},
+};
+
+// 900 x 505 pixels at 96 dots per inch, beside the frame.
+inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 13500, 7575}, 16, "Seção e contorno resistente",
+                                        "SarvoPilarPicture"};
+
+// The instructions, the sign conventions and the model, one line feed between lines.
+std::string HelpText();
+
+// What the program is, one line feed between lines.
+std::string AboutText();
+
+// Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
+void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+
+// The picture for the boxes as they stand: the section, the contour and the check, or a
+// broken rule.
+Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
+
+const WindowDescription& PilarWindow();
+
+}  // namespace sarvo::design::pilar
