@@ -1,12 +1,13 @@
 // What Sarvo Pilar's window pays on every keystroke: the whole check of the column from
 // its fifteen box texts (the rules, the contour in 72 directions, FS, FSmín, Aprox and
-// the detailing notes), for the start-up column, a high-strength one and one with many
-// bars.
+// the detailing notes), and that with the picture's primitives, for the start-up
+// column, a high-strength one and one with many bars.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "pilar/pilar_picture.h"
 #include "pilar/pilar_run.h"
 
 namespace {
@@ -29,6 +30,20 @@ void BM_EvaluateBoxTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EvaluateBoxTexts)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A changed box to the picture's primitives ready to draw: the check and the picture
+// with its contour in 144 directions.
+void BM_PictureAfterAKeystroke(benchmark::State& state) {
+    const BoxTexts& texts = kColumns[state.range(0)];
+    const auto evaluation = std::make_unique<Evaluation>();
+    for (auto _ : state) {
+        Evaluate(texts, ".", *evaluation);
+        sarvo::design::Drawing drawing = PilarPicture(*evaluation, ".");
+        benchmark::DoNotOptimize(drawing.primitives.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PictureAfterAKeystroke)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

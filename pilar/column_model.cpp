@@ -49,35 +49,74 @@ struct Chord {
     double t2 = 0;
 };
 
+// The chords follow the rectangle's outline: from the corner of least s to the opposite
+// one, two paths, each through one of the other corners, along which t is linear in s.
+// Interpolated along those edges, never solved from an edge's line (which divides by a
+// component of the direction that may be all but zero), a chord is exact at the corners
+// and loses precision only inside an edge that s all but skips, where it does not count.
 class Chords {
 public:
-    Chords(double ux, double uy, double A, double B) : ux_(ux), uy_(uy), A_(A), B_(B) {}
+    Chords(double ux, double uy, double A, double B) {
+        // The corners in order round the rectangle; the one of least s, its two
+        // neighbours and the one opposite (ties, on a direction along an axis, broken
+        // either way: the paths stay the rectangle's edges).
+        const double xs[] = {-A, A, A, -A};
+        const double ys[] = {-B, -B, B, B};
+        std::array<Corner, 4> round{};
+        int least = 0;
+        for (int i = 0; i < 4; ++i) {
+            round[i] = {xs[i] * ux + ys[i] * uy, -xs[i] * uy + ys[i] * ux};
+            least = round[i].s < round[least].s ? i : least;
+        }
+        first_ = round[least];
+        left_ = round[(least + 1) % 4];
+        right_ = round[(least + 3) % 4];
+        last_ = round[(least + 2) % 4];
+    }
+
+    // The corners' s, in order: where the chord's length changes slope.
+    std::array<double, 4> CornersS() const {
+        return {first_.s, std::min(left_.s, right_.s), std::max(left_.s, right_.s), last_.s};
+    }
 
     Chord At(double s) const {
-        double low = -INFINITY;
-        double high = INFINITY;
-        // x = s·ux − t·uy within ±A; y = s·uy + t·ux within ±B.
-        if (uy_ != 0) {
-            const double a = (s * ux_ - A_) / uy_;
-            const double b = (s * ux_ + A_) / uy_;
-            low = std::min(a, b);
-            high = std::max(a, b);
-        }
-        if (ux_ != 0) {
-            const double a = (-B_ - s * uy_) / ux_;
-            const double b = (B_ - s * uy_) / ux_;
-            low = std::max(low, std::min(a, b));
-            high = std::min(high, std::max(a, b));
-        }
-        return high > low ? Chord{low, high} : Chord{low, low};
+        const double a = OnPath(left_, s);
+        const double b = OnPath(right_, s);
+        return {std::min(a, b), std::max(a, b)};
     }
 
 private:
-    double ux_;
-    double uy_;
-    double A_;
-    double B_;
+    struct Corner {
+        double s;
+        double t;
+    };
+
+    // t on the path from the first corner through `middle` to the last, at s.
+    double OnPath(const Corner& middle, double s) const {
+        return s < middle.s ? Along(first_, middle, s) : Along(middle, last_, s);
+    }
+
+    static double Along(const Corner& p, const Corner& q, double s) {
+        if (!(q.s > p.s)) {
+            return p.t;
+        }
+        const double f = std::clamp((s - p.s) / (q.s - p.s), 0.0, 1.0);
+        return p.t + (q.t - p.t) * f;
+    }
+
+    Corner first_{};
+    Corner left_{};
+    Corner right_{};
+    Corner last_{};
 };
+
+// Gauss and Legendre's five points and weights on [0, 1], for the pieces of the
+// parabola that are short against their distance to its end.
+constexpr std::array<double, 5> kGaussNodes = {
+    0.046910077030668004, 0.23076534494715845, 0.5, 0.76923465505284155, 0.95308992296933200};
+constexpr std::array<double, 5> kGaussWeights = {
+    0.11846344252809454, 0.23931433524968324, 0.28444444444444444, 0.23931433524968324, 0.11846344252809454};
+constexpr double kShortPiece = 0.1;
 
 // vⁿ for v in [0, 1]; the classes up to C50 have n = 2, which needs no pow.
 double Power(double v, double n) { return n == 2 ? v * v : std::pow(std::max(0.0, v), n); }
@@ -145,12 +184,12 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
     }
     const double ux = plane.kx / g;
     const double uy = plane.ky / g;
-    const double a = A * std::fabs(ux);
-    const double b = B * std::fabs(uy);
-    std::array<double, 6> cuts{-(a + b), -std::fabs(a - b), std::fabs(a - b), a + b, -plane.e0 / g,
-                               (v.Epc2 - plane.e0) / g};
-    std::sort(cuts.begin(), cuts.end());
     const Chords chords(ux, uy, A, B);
+    const std::array<double, 4> corners = chords.CornersS();
+    const double first = corners[0];
+    const double last = corners[3];
+    std::array<double, 6> cuts{corners[0], corners[1], corners[2], corners[3], -plane.e0 / g, (v.Epc2 - plane.e0) / g};
+    std::sort(cuts.begin(), cuts.end());
 
     const double n = v.n;
     const double k1 = 1 / (n + 1);
@@ -160,8 +199,8 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
     double S = 0;  // ∫ σ · s dA
     double T = 0;  // ∫ σ · t dA
     for (std::size_t i = 1; i < cuts.size(); ++i) {
-        const double s0 = std::max(cuts[i - 1], -(a + b));
-        const double s1 = std::min(cuts[i], a + b);
+        const double s0 = std::clamp(cuts[i - 1], first, last);
+        const double s1 = std::clamp(cuts[i], first, last);
         const double L = s1 - s0;
         if (!(L > 0)) {
             continue;
@@ -188,9 +227,28 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
         }
         // ∫ P · vⁿ dr = [−vⁿ · (P·D/(n+1) + P'·D²/((n+1)(n+2)) + P''·D³/((n+1)(n+2)(n+3)))],
         // with D = (εc2 − ε)/g the distance to where the parabola ends, at both ends of
-        // the piece; vⁿ once for each end.
+        // the piece; vⁿ once for each end. Its terms grow as D/L against the integral, so
+        // a piece much shorter than D, where the stress hardly changes, takes Gauss and
+        // Legendre's five points instead, whose error goes as (L/D)¹⁰.
         const double D0 = std::max(0.0, (v.Epc2 - strainStart) / g);
         const double D1 = std::max(0.0, (v.Epc2 - (strainStart + g * L)) / g);
+        if (L < kShortPiece * D0) {
+            std::array<double, 5> stress{};
+            for (int k = 0; k < 5; ++k) {
+                stress[k] = ConcreteStress(strainStart + g * L * kGaussNodes[k]);
+            }
+            auto gauss = [&](const Quadratic& P) {
+                double sum = 0;
+                for (int k = 0; k < 5; ++k) {
+                    sum += kGaussWeights[k] * stress[k] * P(L * kGaussNodes[k]);
+                }
+                return sum * L;
+            };
+            N += gauss(width);
+            S += gauss(sWidth);
+            T += gauss(tMoment);
+            continue;
+        }
         const double power0 = Power(D0 * g / v.Epc2, n);
         const double power1 = Power(D1 * g / v.Epc2, n);
         auto integral = [&](const Quadratic& P) {

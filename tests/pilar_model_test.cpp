@@ -251,6 +251,38 @@ TEST(ColumnSection, DirectionZeroIsTheTextbookUniaxialBlock) {
     }
 }
 
+// A direction a hair off an axis turns the rectangle by as much: its corners' s all but
+// meet in pairs, and the chord and the parabola must not lose their precision there.
+TEST(ColumnSection, DirectionsAHairOffAnAxisGiveTheAxisForces) {
+    ColumnInput in = StartupColumnInput();
+    in.hy = 20;
+    const ColumnSection section(in);
+    for (const double axis : {0.0, 90.0}) {
+        const Direction exact = DirectionOf(section, axis);
+        const Direction off = DirectionOf(section, axis + 3e-14);
+        const auto spans = DomainSpans(section, exact);
+        for (int d = 0; d < kDomainCount; ++d) {
+            for (const double f : {0.0, 0.5, 1.0}) {
+                const double p = spans[d].from + f * (spans[d].to - spans[d].from);
+                const ColumnForces a = PointOfPath(static_cast<Domain>(d), p, section, exact).forces;
+                const ColumnForces b = PointOfPath(static_cast<Domain>(d), p, section, off).forces;
+                EXPECT_NEAR(a.N, b.N, 1e-9 * section.ForceScale()) << axis << " domain " << d << " at " << f;
+            }
+        }
+    }
+    // A ray a hair off the axis meets the contour where the axis does.
+    for (const double MySd : {1e-12, -1e-12, 1e-9, -1e-9}) {
+        ColumnInput c = StartupColumnInput();
+        c.hy = 20;
+        c.fi = 12.5;
+        c.ny = 2;
+        c.NSd = 700;
+        c.MxSd = 500;
+        c.MySd = MySd;
+        EXPECT_NEAR(CheckColumn(ColumnSection(c)).FS, 1.497895, 3e-6 * 1.497895) << MySd;
+    }
+}
+
 TEST(UltimatePath, EndsArePureTensionAndPureCompression) {
     // The third steel cannot yield within its 1 % (εyd = 1.49 %): pure tension is
     // As · Es · 1 %, not −As · fyd.
