@@ -76,26 +76,17 @@ std::string AboutText() {
 }
 
 void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
-    switch (command) {
-        case MenuCommand::Run: {
+    RunFamilyMenuCommand(
+        command, window,
+        [&] {
             const ::sarvo::pilar::Message message = ::sarvo::pilar::RunCalculation(
                 ::sarvo::pilar::ReadBoxTexts(window), decimalSeparator,
                 [decimalSeparator](const ::sarvo::pilar::Evaluation& evaluation) {
                     return SvgText(::sarvo::pilar::PilarPicture(evaluation, decimalSeparator));
                 });
             window.ShowMessage(message.text, message.icon);
-            break;
-        }
-        case MenuCommand::Help:
-            window.ShowMessage(HelpText(), MessageIcon::None, std::string(kHelpTitle));
-            break;
-        case MenuCommand::About:
-            window.ShowMessage(AboutText(), MessageIcon::None, std::string(kAboutTitle));
-            break;
-        case MenuCommand::None:
-        case MenuCommand::Exit:
-            break;
-    }
+        },
+        &HelpText, &AboutText);
 }
 
 Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {

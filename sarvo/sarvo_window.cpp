@@ -7,20 +7,8 @@
 namespace sarvo::design {
 
 void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
-    switch (command) {
-        case MenuCommand::Run:
-            modRun::RunCalculation(window, decimalSeparator);
-            break;
-        case MenuCommand::Help:
-            window.ShowMessage(HelpText(), MessageIcon::None, std::string(kHelpTitle));
-            break;
-        case MenuCommand::About:
-            window.ShowMessage(AboutText(), MessageIcon::None, std::string(kAboutTitle));
-            break;
-        case MenuCommand::None:
-        case MenuCommand::Exit:
-            break;
-    }
+    RunFamilyMenuCommand(
+        command, window, [&] { modRun::RunCalculation(window, decimalSeparator); }, &HelpText, &AboutText);
 }
 
 namespace {

@@ -13,4 +13,22 @@ std::string JoinLines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
+void RunFamilyMenuCommand(design::MenuCommand command, RunWindow& window, const std::function<void()>& calculate,
+                          std::string (*helpText)(), std::string (*aboutText)()) {
+    switch (command) {
+        case design::MenuCommand::Run:
+            calculate();
+            break;
+        case design::MenuCommand::Help:
+            window.ShowMessage(helpText(), MessageIcon::None, std::string(kHelpTitle));
+            break;
+        case design::MenuCommand::About:
+            window.ShowMessage(aboutText(), MessageIcon::None, std::string(kAboutTitle));
+            break;
+        case design::MenuCommand::None:
+        case design::MenuCommand::Exit:
+            break;
+    }
+}
+
 }  // namespace sarvo

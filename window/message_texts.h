@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "window/run_window.h"
+#include "window/window_description.h"
 
 // The help and about boxes of every program of the family: their titles, and their
 // texts made of lines.
@@ -14,5 +18,11 @@ inline constexpr const char* kAboutTitle = "Sobre";
 
 // The lines joined by one line feed each, none at the end.
 std::string JoinLines(std::initializer_list<std::string_view> lines);
+
+// A program's menu commands: Calcular runs `calculate`; Ajuda and Sobre show the
+// program's texts in a box with no icon, under their titles; Exit and None are the
+// platform's to handle and do nothing here.
+void RunFamilyMenuCommand(design::MenuCommand command, RunWindow& window, const std::function<void()>& calculate,
+                          std::string (*helpText)(), std::string (*aboutText)());
 
 }  // namespace sarvo

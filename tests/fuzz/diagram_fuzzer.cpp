@@ -30,28 +30,6 @@ using namespace sarvo::fuzzing;
 
 constexpr std::string_view kEarlierReport = "an earlier report\r\n";
 
-std::string ReadAll(const char* name) {
-    std::string bytes;
-    ReadFile(name, bytes);
-    return bytes;
-}
-
-// A "%.7g" number with the separator, read back as a double.
-double ReadReportNumber(std::string_view text, char sep, std::string_view line) {
-    char digits[48];
-    Check(!text.empty() && text.size() < sizeof digits, "a number of odd length", line);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        Check(text[i] != '.' || sep == '.', "a point where the separator belongs", line);
-        digits[i] = text[i] == sep ? '.' : text[i];
-    }
-    double value = 0;
-    const auto result = std::from_chars(digits, digits + text.size(), value);
-    Check(result.ec == std::errc() && result.ptr == digits + text.size() && std::isfinite(value), "not a number",
-          line);
-    Check(text != "-0", "a negative zero", line);
-    return value;
-}
-
 // The value after `label` on a line that holds nothing else.
 double ValueLine(std::string_view line, std::string_view label, char sep) {
     Check(line.substr(0, label.size()) == label, label, line);
@@ -74,18 +52,6 @@ void CheckRow(std::string_view line, char sep) {
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end);
     }
     Check(rest.empty(), "text after the last value", line);
-}
-
-std::vector<std::string_view> CrLfLines(std::string_view bytes) {
-    Check(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n", "the last line has no CR LF");
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const std::size_t feed = bytes.find('\n');
-        Check(feed != std::string_view::npos && feed > 0 && bytes[feed - 1] == '\r', "a bare line feed");
-        lines.push_back(bytes.substr(0, feed - 1));
-        bytes.remove_prefix(feed + 1);
-    }
-    return lines;
 }
 
 void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {

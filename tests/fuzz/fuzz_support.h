@@ -1,16 +1,19 @@
 #pragma once
 
-// What both fuzzers need: a check that stops the run with what failed, and a scratch
+// What the fuzzers need: a check that stops the run with what failed, and a scratch
 // folder of their own for the reports.
 
 #include <unistd.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace sarvo::fuzzing {
 
@@ -68,6 +71,42 @@ inline void WriteFile(const char* name, std::string_view bytes) {
     std::FILE* file = std::fopen(name, "wb");
     Check(file != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(), "cannot write", name);
     Check(std::fclose(file) == 0, "cannot write", name);
+}
+
+// The whole file, as a string.
+inline std::string ReadAll(const char* name) {
+    std::string bytes;
+    ReadFile(name, bytes);
+    return bytes;
+}
+
+// A "%.7g" number with the separator, read back as a double.
+inline double ReadReportNumber(std::string_view text, char sep, std::string_view line) {
+    char digits[48];
+    Check(!text.empty() && text.size() < sizeof digits, "a number of odd length", line);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        Check(text[i] != '.' || sep == '.', "a point where the separator belongs", line);
+        digits[i] = text[i] == sep ? '.' : text[i];
+    }
+    double value = 0;
+    const auto result = std::from_chars(digits, digits + text.size(), value);
+    Check(result.ec == std::errc() && result.ptr == digits + text.size() && std::isfinite(value), "not a number",
+          line);
+    Check(text != "-0", "a negative zero", line);
+    return value;
+}
+
+// A report's lines, each ended by CR LF, without their line ends.
+inline std::vector<std::string_view> CrLfLines(std::string_view bytes) {
+    Check(bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n", "the last line has no CR LF");
+    std::vector<std::string_view> lines;
+    while (!bytes.empty()) {
+        const std::size_t feed = bytes.find('\n');
+        Check(feed != std::string_view::npos && feed > 0 && bytes[feed - 1] == '\r', "a bare line feed");
+        lines.push_back(bytes.substr(0, feed - 1));
+        bytes.remove_prefix(feed + 1);
+    }
+    return lines;
 }
 
 }  // namespace sarvo::fuzzing
