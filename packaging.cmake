@@ -27,4 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's text needs a face; the platform plugins ship with libqt6gui6.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Reproducible: CPack dates every file of the package by SOURCE_DATE_EPOCH, set here for
+# the cpack run from the commit's date, and writes the package's checksum beside it.
+configure_file(${PROJECT_SOURCE_DIR}/cmake/cpack_project_config.cmake.in ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake
+               @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/write_checksums.cmake)
 include(CPack)

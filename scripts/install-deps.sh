@@ -13,6 +13,7 @@ packages=(
   dpkg-dev file                      # the Debian package: dpkg-shlibdeps, and file for CPack
   lintian man-db                     # checking the package, and reading its manual page
   g++-mingw-w64-x86-64-posix nsis    # the Windows program and its installer
+  zip                                # the Windows zip, with no times but the commit's
   wine wine64 xvfb xauth             # running them, and their windows, under Wine
   desktop-file-utils appstream       # checking its menu entry and its metadata
   libxml2-utils librsvg2-bin         # checking that the diagram's SVG is well formed and renders

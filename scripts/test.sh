@@ -2,7 +2,7 @@
 # Builds Sarvo and runs every test: the suite, the suite again under AddressSanitizer
 # and UndefinedBehaviorSanitizer, the three whole-calculation fuzzers for a minute each
 # (the same inputs in the same order every time), and the Windows program's suites
-# under Wine.
+# under Wine, then the release files built a second time and compared byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -17,3 +17,6 @@ cmake --build build-asan --parallel "$jobs"
 bash scripts/fuzz.sh --repeatable "${SARVO_FUZZ_SECONDS:-60}"
 
 bash scripts/test-windows.sh
+
+# The release files built again in other folders: the same bytes.
+bash tests/reproducible_build_test.sh
