@@ -1,9 +1,10 @@
 #include "window/svg_drawing.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <span>
 #include <string_view>
 
 namespace sarvo::design {
@@ -58,6 +59,14 @@ std::string FontFamily(TextFace face) {
     return "'DejaVu Sans', Arial, sans-serif";
 }
 
+std::string FilledPolygon(std::span<const Point> corners, Colour colour) {
+    std::string points;
+    for (const Point corner : corners) {
+        points += (points.empty() ? "" : " ") + Coordinate(corner.x) + "," + Coordinate(corner.y);
+    }
+    return "<polygon points=\"" + points + "\" fill=\"" + Hex(colour) + "\"/>";
+}
+
 std::string Element(const Primitive& p) {
     switch (p.shape) {
         case Shape::Line:
@@ -83,19 +92,11 @@ std::string Element(const Primitive& p) {
         case Shape::Disc:
             return "<circle" + Attribute("cx", p.from.x) + Attribute("cy", p.from.y) + Attribute("r", p.size) +
                    " fill=\"" + Hex(p.colour) + "\"/>";
-        case Shape::Polygon: {
-            std::string points;
-            for (const Point corner : p.points) {
-                points += (points.empty() ? "" : " ") + Coordinate(corner.x) + "," + Coordinate(corner.y);
-            }
-            return "<polygon points=\"" + points + "\" fill=\"" + Hex(p.colour) + "\"/>";
-        }
+        case Shape::Polygon:
+            return FilledPolygon(p.points, p.colour);
         case Shape::ArrowHead: {
-            std::string points;
-            for (const Point corner : ArrowHeadCorners(p)) {
-                points += (points.empty() ? "" : " ") + Coordinate(corner.x) + "," + Coordinate(corner.y);
-            }
-            return "<polygon points=\"" + points + "\" fill=\"" + Hex(p.colour) + "\"/>";
+            const std::array<Point, 3> corners = ArrowHeadCorners(p);
+            return FilledPolygon(corners, p.colour);
         }
         case Shape::Text: {
             const char* anchor = p.anchor == TextAnchor::Start ? "start" : p.anchor == TextAnchor::Middle ? "middle" : "end";
