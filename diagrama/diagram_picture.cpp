@@ -174,20 +174,6 @@ std::vector<Point> DrawCurve(Picture& p, const Scale& s, const InteractionDiagra
     return names;
 }
 
-// Whether a range of the diagram maps to `pixels` on a finite, non-zero scale.
-bool Drawable(double low, double high, double pixels) {
-    const double span = high - low;
-    return std::isfinite(span) && span > 0 && std::isfinite(pixels / span);
-}
-
-bool Finite(Point p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-bool AllFinite(const Drawing& drawing) {
-    return std::all_of(drawing.primitives.begin(), drawing.primitives.end(), [](const Primitive& p) {
-        return Finite(p.from) && Finite(p.to) && std::isfinite(p.size);
-    });
-}
-
 Drawing MessageInstead(std::string_view separator, std::string_view message) {
     Picture p(separator);
     p.Text(kInadequate, {kDiagramPictureSize / 2, kVerdictBaseline}, kVerdictSize - 1, std::string(message));
@@ -233,9 +219,6 @@ Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string
     }
     std::tie(minM, maxM) = Padded(minM, maxM);
     std::tie(minN, maxN) = Padded(minN, maxN);
-    if (!Drawable(minM, maxM, kRight - kLeft) || !Drawable(minN, maxN, kBottom - kTop)) {
-        return MessageInstead(decimalSeparator, ::sarvo::diagrama::kOutOfRangeMessage);
-    }
     const Scale s(minM, maxM, minN, maxN);
 
     const std::vector<Point> names = DrawCurve(p, s, diagram);

@@ -332,15 +332,6 @@ Drawing MessageInstead(std::string_view separator, std::string_view message) {
     return p.Take();
 }
 
-bool Finite(Point point) { return std::isfinite(point.x) && std::isfinite(point.y); }
-
-bool AllFinite(const Drawing& drawing) {
-    return std::all_of(drawing.primitives.begin(), drawing.primitives.end(), [](const Primitive& p) {
-        return Finite(p.from) && Finite(p.to) && std::isfinite(p.size) &&
-               std::all_of(p.points.begin(), p.points.end(), Finite);
-    });
-}
-
 }  // namespace
 
 Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSeparator) {

@@ -59,6 +59,12 @@ inline constexpr double kArrowHeadHalfWidth = 3;
 // The corners of an ArrowHead's filled triangle, its tip first, in the design space.
 std::array<Point, 3> ArrowHeadCorners(const Primitive& head);
 
+struct Drawing;
+
+// Whether every point and size of a drawing is finite: a picture whose scale overflowed
+// or vanished is not, and no renderer should be handed it.
+bool AllFinite(const Drawing& drawing);
+
 struct Drawing {
     double width = 0;  // the design space
     double height = 0;
