@@ -278,6 +278,22 @@ std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int co
     return contour;
 }
 
+std::vector<ContourPoint> Refined(const ColumnSection& section, double N, const std::vector<ContourPoint>& coarse) {
+    std::vector<ContourPoint> contour;
+    contour.reserve(2 * coarse.size());
+    const double halfStep = 180.0 / static_cast<double>(coarse.size());
+    for (const ContourPoint& point : coarse) {
+        contour.push_back(point);
+        const Direction direction = DirectionOf(section, point.direction.theta + halfStep);
+        const std::optional<PathPoint> between = PlaneAtN(section, direction, N, &point.point);
+        if (!between) {
+            return {};
+        }
+        contour.push_back({direction, *between});
+    }
+    return contour;
+}
+
 bool ColumnCheck::Adequate() const {
     return range != AxialRange::Outside && (nullMoments || FS >= 1) && (!envelopeApplies || FSmin >= 1);
 }

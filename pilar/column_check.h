@@ -21,6 +21,10 @@ struct ContourPoint {
 // [Nt, Nc].
 std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count);
 
+// The same contour in twice its steps: the points of `coarse` (a contour at N from θ = 0)
+// kept, and the plane of each direction halfway between them found.
+std::vector<ContourPoint> Refined(const ColumnSection& section, double N, const std::vector<ContourPoint>& coarse);
+
 enum class AxialRange {
     Inside,   // Nt < NSd < Nc: a contour
     AtAnEnd,  // NSd = Nt or Nc: the contour is the origin alone

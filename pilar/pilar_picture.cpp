@@ -341,10 +341,11 @@ Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSepar
     Picture p(decimalSeparator);
     DrawSection(p, evaluation);
     if (evaluation.check.range != AxialRange::Outside) {
+        // The check's contour, with the directions halfway between its steps added.
         const std::vector<ContourPoint> contour =
-            Contour(*evaluation.section, std::clamp(evaluation.input.NSd, evaluation.section->values().Nt,
-                                                    evaluation.section->values().Nc),
-                    kDrawnDirections);
+            Refined(*evaluation.section,
+                    std::clamp(evaluation.input.NSd, evaluation.section->values().Nt, evaluation.section->values().Nc),
+                    evaluation.check.contour);
         DrawContour(p, evaluation, contour);
     }
     DrawVerdictAndNotes(p, evaluation);

@@ -321,6 +321,22 @@ TEST(Contour, IsSymmetricAboutBothAxes) {
     }
 }
 
+TEST(Contour, RefinedIsTheContourInTwiceItsSteps) {
+    ColumnInput in = StartupColumnInput();
+    in.fck = 70;
+    const ColumnSection section(in);
+    const std::vector<ContourPoint> refined = Refined(section, 1500, Contour(section, 1500, 72));
+    const std::vector<ContourPoint> direct = Contour(section, 1500, 144);
+    ASSERT_EQ(refined.size(), 144u);
+    const double tol = 1e-9 * section.ForceScale() * in.hy;
+    for (std::size_t i = 0; i < refined.size(); ++i) {
+        EXPECT_NEAR(refined[i].direction.theta, direct[i].direction.theta, 1e-12) << i;
+        EXPECT_NEAR(refined[i].point.forces.N, 1500, 1e-9 * section.ForceScale()) << i;
+        EXPECT_NEAR(refined[i].point.forces.Mx, direct[i].point.forces.Mx, tol) << i;
+        EXPECT_NEAR(refined[i].point.forces.My, direct[i].point.forces.My, tol) << i;
+    }
+}
+
 TEST(CheckColumn, TripleOnTheRayThroughAContourPointHasFactorOne) {
     ColumnInput in = StartupColumnInput();
     in.fck = 60;
