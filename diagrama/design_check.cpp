@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace sarvo {
@@ -18,9 +20,23 @@ struct Ray {
     // Zero where a point lies on the line of the ray; its sign tells the side.
     double Across(const SectionForces& p) const { return p.M * N - p.N * M; }
     double Along(const SectionForces& p) const { return p.M * M + p.N * N; }
+
+    // The side of the ray's line a point lies on, 0 where it lies on the line within
+    // the rounding of its forces: a piece of the curve that runs along the ray (the
+    // only layer stretched in domain 1, on a line through the origin) is on it all
+    // along, not on either side by chance.
+    int Side(const SectionForces& p) const {
+        const double across = Across(p);
+        if (std::fabs(across) <= kOnTheLine * (std::fabs(p.M * N) + std::fabs(p.N * M))) {
+            return 0;
+        }
+        return across < 0 ? -1 : 1;
+    }
+
+    static constexpr double kOnTheLine = 16 * std::numeric_limits<double>::epsilon();
 };
 
-bool OppositeSigns(double a, double b) { return (a < 0 && b > 0) || (a > 0 && b < 0); }
+bool OppositeSides(int a, int b) { return a * b < 0; }
 
 bool PivotB(Domain domain) { return domain == Domain::D3 || domain == Domain::D4 || domain == Domain::D4a; }
 
@@ -124,28 +140,59 @@ public:
     // infinity. Every domain of both sides is cut into pieces on which the distance from
     // the ray's line changes sign at most once, and each piece whose ends lie on either
     // side of the ray is bisected: no crossing between two sampled planes is missed, even
-    // where the curve has a dent.
+    // where the curve has a dent. Where two pieces meet, and where the sides meet at
+    // pure tension and pure compression, one plane is computed twice by different
+    // formulas; if its two values lie on either side of the ray, the ray crosses there.
     double Nearest() {
+        std::array<End, 2> first{};
+        std::array<End, 2> last{};
         for (const Side side : {Side::Plus, Side::Minus}) {
+            std::optional<End> previous;
             for (int index = 0; index < kDomainCount; ++index) {
                 const Domain domain = static_cast<Domain>(index);
                 const std::vector<double> ends = SmoothPieceEnds(domain, diagram_.spans[index], input_, values_);
                 for (std::size_t i = 1; i < ends.size(); ++i) {
-                    SearchPiece(side, domain, ends[i - 1], ends[i]);
+                    const auto [start, end] = SearchPiece(side, domain, ends[i - 1], ends[i]);
+                    if (previous) {
+                        ConsiderJoin(*previous, start);
+                    } else {
+                        first[static_cast<int>(side)] = start;
+                    }
+                    previous = end;
                 }
             }
+            last[static_cast<int>(side)] = *previous;
         }
+        ConsiderJoin(first[0], first[1]);
+        ConsiderJoin(last[0], last[1]);
         return nearest_;
     }
 
 private:
+    struct End {
+        SectionForces point;
+        int side = 0;
+    };
+
     SectionForces Forces(Side side, Domain domain, double p) const {
         return PlaneForces(input_, values_, PlaneOfDomain(domain, p, input_, values_), side);
     }
 
+    // Two values of one plane on either side of the ray: it crosses between them, where
+    // the chord from one to the other meets its line.
+    void ConsiderJoin(const End& a, const End& b) {
+        if (OppositeSides(a.side, b.side)) {
+            const double fa = ray_.Across(a.point);
+            const double fb = ray_.Across(b.point);
+            const double t = fa / (fa - fb);
+            Consider({a.point.N + (b.point.N - a.point.N) * t, a.point.M + (b.point.M - a.point.M) * t});
+        }
+    }
+
     // A smooth piece: the cubic Weight · Across through four of its planes tells where it
-    // may turn; between those places Across keeps its sign or changes it once.
-    void SearchPiece(Side side, Domain domain, double low, double high) {
+    // may turn; between those places Across keeps its sign or changes it once. Gives the
+    // piece's two ends.
+    std::pair<End, End> SearchPiece(Side side, Domain domain, double low, double high) {
         std::array<double, 4> g{};
         for (int i = 0; i < 4; ++i) {
             const double p = i == 3 ? high : low + (high - low) * i / 3;
@@ -158,26 +205,29 @@ private:
         std::sort(cuts.begin(), cuts.end());
 
         double start = low;
-        double acrossStart = ray_.Across(ConsiderIfOnTheRay(Forces(side, domain, low)));
+        const End first = ConsiderIfOnTheRay(Forces(side, domain, low));
+        End before = first;
         for (std::size_t i = 1; i < cuts.size(); ++i) {
             const double end = cuts[i];
             if (!(end > start)) {
                 continue;
             }
-            const double acrossEnd = ray_.Across(ConsiderIfOnTheRay(Forces(side, domain, end)));
-            if (OppositeSigns(acrossStart, acrossEnd)) {
-                Consider(Bisect(side, domain, start, end, acrossStart));
+            const End after = ConsiderIfOnTheRay(Forces(side, domain, end));
+            if (OppositeSides(before.side, after.side)) {
+                Consider(Bisect(side, domain, start, end, before.side));
             }
             start = end;
-            acrossStart = acrossEnd;
+            before = after;
         }
+        return {first, before};
     }
 
-    SectionForces ConsiderIfOnTheRay(const SectionForces& point) {
-        if (ray_.Across(point) == 0) {
+    End ConsiderIfOnTheRay(const SectionForces& point) {
+        const int side = ray_.Side(point);
+        if (side == 0) {
             Consider(point);
         }
-        return point;
+        return {point, side};
     }
 
     void Consider(const SectionForces& point) {
@@ -189,7 +239,7 @@ private:
 
     // The point where the piece from `low` to `high` crosses the ray, to the last bit of
     // its parameter.
-    SectionForces Bisect(Side side, Domain domain, double low, double high, double acrossLow) const {
+    SectionForces Bisect(Side side, Domain domain, double low, double high, int sideLow) const {
         SectionForces point = Forces(side, domain, high);
         // Each halving gains a bit; a double has 53, so the bound only guards a NaN.
         for (int i = 0; i < 200; ++i) {
@@ -198,11 +248,11 @@ private:
                 break;
             }
             point = Forces(side, domain, middle);
-            const double across = ray_.Across(point);
-            if (across == 0) {
+            const int here = ray_.Side(point);
+            if (here == 0) {
                 break;
             }
-            if (OppositeSigns(acrossLow, across)) {
+            if (OppositeSides(sideLow, here)) {
                 high = middle;
             } else {
                 low = middle;
@@ -232,7 +282,9 @@ DesignCheck CheckDesignPair(const DiagramInput& input, const DiagramValues& valu
     if (std::isinf(distance)) {
         return check;  // FS = 0: the ray never meets the curve
     }
-    check.FS = distance / length;
+    const double factor = distance / length;
+    // A pair on the curve itself, to the rounding of its own digits, is on it: FS = 1.
+    check.FS = std::fabs(factor - 1) <= 4 * std::numeric_limits<double>::epsilon() ? 1 : factor;
     check.NRd = check.FS * input.NSd;
     check.MRd = check.FS * input.MSd;
     return check;

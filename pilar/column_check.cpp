@@ -4,139 +4,71 @@
 #include <cmath>
 #include <limits>
 
+#include "numbers/root_finding.h"
+
 namespace sarvo::pilar {
 
 namespace {
 
-// Directions sampled to find where the ray and the envelope's nearest point lie; each is
-// then refined on the exact contour.
-constexpr int kSampledDirections = kContourRows;
-constexpr double kStep = 360.0 / kSampledDirections;
+using numbers::BracketedRoot;
+using numbers::BrentMinimum;
 
-// A root of f between a and b, where f(a) and f(b) have opposite signs: regula falsi
-// with the Illinois halving, which keeps the bracket, down to the last bits of x.
-template <typename F>
-double BracketedRoot(F f, double a, double b, double fa, double fb) {
-    int lastMoved = 0;
-    for (int i = 0; i < 200; ++i) {
-        double x = a - fa * (b - a) / (fb - fa);
-        if (!(x > std::min(a, b) && x < std::max(a, b))) {
-            x = a + (b - a) / 2;
-            if (x == a || x == b) {
-                break;
-            }
-        }
-        const double fx = f(x);
-        if (fx == 0) {
-            return x;
-        }
-        if ((fx < 0) == (fb < 0)) {
-            b = x;
-            fb = fx;
-            if (lastMoved == 1) {
-                fa /= 2;
-            }
-            lastMoved = 1;
-        } else {
-            a = x;
-            fa = fx;
-            if (lastMoved == -1) {
-                fb /= 2;
-            }
-            lastMoved = -1;
-        }
-    }
-    return std::fabs(fa) < std::fabs(fb) ? a : b;
-}
+// The quarter's sampled step, and how closely a search on θ places what it finds.
+constexpr double kStep = 90.0 / kQuarterSteps;
+constexpr double kThetaTolerance = 1e-9 * kStep;
 
-// The least value of f on [a, b] and its place, by Brent's method: parabolic steps
-// where f is smooth, golden sections where it is not (a kink at a corner of the
-// contour), to `tolerance` in x; it stops early once f falls below `stopBelow`.
-struct Minimum {
-    double x;
-    double value;
+// θ carried into the quarter 0 ≤ θ ≤ 90, and the signs that carry the quarter's moments
+// back: −θ mirrors My, 180° − θ mirrors Mx.
+struct Fold {
+    double theta;
+    double sx;
+    double sy;
 };
 
-template <typename F>
-Minimum BrentMinimum(F f, double a, double b, double tolerance, double stopBelow = -INFINITY) {
-    constexpr double kGolden = 0.3819660112501051;  // (3 − √5)/2
-    double x = a + kGolden * (b - a);
-    double w = x;
-    double v = x;
-    double fx = f(x);
-    double fw = fx;
-    double fv = fx;
-    double d = 0;
-    double e = 0;
-    for (int i = 0; i < 100 && fx >= stopBelow; ++i) {
-        const double middle = (a + b) / 2;
-        const double tol1 = tolerance;
-        const double tol2 = 2 * tol1;
-        if (std::fabs(x - middle) <= tol2 - (b - a) / 2) {
-            break;
-        }
-        bool golden = true;
-        if (std::fabs(e) > tol1) {
-            double r = (x - w) * (fx - fv);
-            double q = (x - v) * (fx - fw);
-            double p = (x - v) * q - (x - w) * r;
-            q = 2 * (q - r);
-            if (q > 0) {
-                p = -p;
-            } else {
-                q = -q;
-            }
-            r = e;
-            e = d;
-            if (std::fabs(p) < std::fabs(q * r / 2) && p > q * (a - x) && p < q * (b - x)) {
-                d = p / q;
-                const double u = x + d;
-                if (u - a < tol2 || b - u < tol2) {
-                    d = x < middle ? tol1 : -tol1;
-                }
-                golden = false;
-            }
-        }
-        if (golden) {
-            e = (x < middle ? b : a) - x;
-            d = kGolden * e;
-        }
-        const double u = x + (std::fabs(d) >= tol1 ? d : (d > 0 ? tol1 : -tol1));
-        const double fu = f(u);
-        if (fu <= fx) {
-            (u < x ? b : a) = x;
-            v = w;
-            fv = fw;
-            w = x;
-            fw = fx;
-            x = u;
-            fx = fu;
-        } else {
-            (u < x ? a : b) = u;
-            if (fu <= fw || w == x) {
-                v = w;
-                fv = fw;
-                w = u;
-                fw = fu;
-            } else if (fu <= fv || v == x || v == w) {
-                v = u;
-                fv = fu;
-            }
-        }
+Fold FoldOf(double theta) {
+    const double t = std::fmod(std::fmod(theta, 360.0) + 360.0, 360.0);
+    if (t <= 90) {
+        return {t, 1, 1};
     }
-    return {x, fx};
+    if (t <= 180) {
+        return {180 - t, -1, 1};
+    }
+    if (t <= 270) {
+        return {t - 180, -1, -1};
+    }
+    return {360 - t, 1, -1};
+}
+
+// The plane of direction `theta` from that of its folded direction in the quarter.
+ContourPoint Unfolded(const ContourPoint& folded, double theta, const Fold& fold) {
+    ContourPoint p = folded;
+    p.direction.theta = theta;
+    p.direction.cos *= fold.sx;
+    p.direction.sin *= fold.sy;
+    p.point.forces.Mx *= fold.sx;
+    p.point.forces.My *= fold.sy;
+    return p;
 }
 
 class ContourAtN {
 public:
     ContourAtN(const ColumnSection& section, double N) : section_(section), N_(N) {}
 
-    // The searches on θ move by small steps: each plane starts from the last one.
-    ContourPoint At(double theta) const {
+    const ColumnSection& section() const { return section_; }
+    double N() const { return N_; }
+
+    // A direction of the quarter. The searches on θ move by small steps: each plane
+    // starts from the last one.
+    ContourPoint InQuarter(double theta) const {
         const Direction direction = DirectionOf(section_, theta);
         const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr);
         last_ = point;
         return {direction, point};
+    }
+
+    ContourPoint At(double theta) const {
+        const Fold fold = FoldOf(theta);
+        return Unfolded(InQuarter(fold.theta), theta, fold);
     }
 
 private:
@@ -145,25 +77,127 @@ private:
     mutable std::optional<PathPoint> last_;
 };
 
-// The nearest crossing of the ray through (MxSd, MySd) with the contour: every sampled
-// step whose ends lie on either side of the ray is solved on θ, and the steps beside
-// the ray whose ends lie on one side are searched for a dip across it, which a dent at
-// a corner of the contour makes.
+// Where a bar's strain stands against the places where its force turns: below −εyd,
+// below 0 (where the concrete it displaces begins), below +εyd, beyond.
+int BarRegion(double strain, double Epyd) { return (strain > -Epyd) + (strain > 0) + (strain >= Epyd); }
+
+double RegionThreshold(int below, double Epyd) { return below == 0 ? -Epyd : below == 1 ? 0 : Epyd; }
+
+double BarStrain(const StrainField& field, const Bar& bar) { return field.e0 + field.kx * bar.x + field.ky * bar.y; }
+
+StrainField FieldOfPoint(const ContourPoint& p) { return FieldOf(p.point.plane, p.direction); }
+
+// Between two points of the quarter the contour is smooth but where its plane passes
+// from one domain to the next, or a bar's strain passes −εyd, 0 or +εyd: there it may
+// have a corner, and a corner can be its nearest point to the origin or to the ellipse,
+// or where it meets a ray. Each such place is found on θ and added as a point.
+class Corners {
+public:
+    explicit Corners(const ContourAtN& contour) : contour_(contour) {}
+
+    void Between(const ContourPoint& a, const ContourPoint& b, std::vector<ContourPoint>& found) const {
+        const int da = static_cast<int>(a.point.domain);
+        const int db = static_cast<int>(b.point.domain);
+        for (int k = std::min(da, db); k < std::max(da, db); ++k) {
+            DomainEnd(k, a.direction.theta, b.direction.theta, found);
+        }
+        const ColumnSection& section = contour_.section();
+        const double Epyd = section.values().Epyd;
+        const StrainField fa = FieldOfPoint(a);
+        const StrainField fb = FieldOfPoint(b);
+        for (const Bar& bar : section.bars()) {
+            const double sa = BarStrain(fa, bar);
+            const double sb = BarStrain(fb, bar);
+            const int ra = BarRegion(sa, Epyd);
+            const int rb = BarRegion(sb, Epyd);
+            for (int r = std::min(ra, rb); r < std::max(ra, rb); ++r) {
+                const double threshold = RegionThreshold(r, Epyd);
+                auto g = [&](double theta) { return BarStrain(FieldOfPoint(contour_.InQuarter(theta)), bar) - threshold; };
+                Root(g, a.direction.theta, b.direction.theta, sa - threshold, sb - threshold, found);
+            }
+        }
+    }
+
+private:
+    // The plane that ends domain k has N = NSd where the contour passes into the next.
+    void DomainEnd(int k, double theta0, double theta1, std::vector<ContourPoint>& found) const {
+        const ColumnSection& section = contour_.section();
+        auto g = [&](double theta) {
+            const Direction direction = DirectionOf(section, theta);
+            const DomainSpan span = DomainSpans(section, direction)[k];
+            if (!(span.to > span.from)) {
+                return 0.0;  // domain 3 when x34 = x23: no length, no end of its own
+            }
+            return PointOfPath(static_cast<Domain>(k), span.to, section, direction).forces.N - contour_.N();
+        };
+        Root(g, theta0, theta1, g(theta0), g(theta1), found);
+    }
+
+    template <typename G>
+    void Root(G g, double theta0, double theta1, double g0, double g1, std::vector<ContourPoint>& found) const {
+        if (!((g0 < 0 && g1 > 0) || (g0 > 0 && g1 < 0))) {
+            return;  // at a sampled point itself, or lost in rounding
+        }
+        found.push_back(contour_.InQuarter(BracketedRoot(g, theta0, theta1, g0, g1, kThetaTolerance)));
+    }
+
+    const ContourAtN& contour_;
+};
+
+// The quarter's sampled points with the corners between them, in order of θ; between
+// two corners (the quarter's ends count as such) the contour is smooth.
+struct QuarterPoints {
+    std::vector<ContourPoint> points;
+    std::vector<bool> corner;
+};
+
+QuarterPoints QuarterNodes(const ContourAtN& contour, const std::vector<ContourPoint>& samples) {
+    std::vector<ContourPoint> corners;
+    const Corners finder(contour);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        finder.Between(samples[i - 1], samples[i], corners);
+    }
+    auto before = [](const ContourPoint& p, const ContourPoint& q) { return p.direction.theta < q.direction.theta; };
+    std::sort(corners.begin(), corners.end(), before);
+    QuarterPoints nodes;
+    nodes.points.reserve(samples.size() + corners.size());
+    std::size_t next = 0;
+    auto add = [&](const ContourPoint& p, bool corner) {
+        if (!nodes.points.empty() && p.direction.theta - nodes.points.back().direction.theta <= kThetaTolerance) {
+            nodes.corner.back() = nodes.corner.back() || corner;  // one place found twice
+            return;
+        }
+        nodes.points.push_back(p);
+        nodes.corner.push_back(corner);
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        for (; next < corners.size() && before(corners[next], samples[i]); ++next) {
+            add(corners[next], true);
+        }
+        add(samples[i], i == 0 || i + 1 == samples.size());
+    }
+    return nodes;
+}
+
+// The nearest crossing of the ray through (MxSd, MySd) with the contour: every step
+// between the contour's points (its samples and corners, all round) whose ends lie on
+// either side of the ray is solved on θ, and the two steps beside the ray whose ends lie
+// on one side are searched for a dip across it.
 class RayOnContour {
 public:
     RayOnContour(const ContourAtN& contour, double Mx, double My)
         : contour_(contour), length_(std::hypot(Mx, My)), rx_(Mx / length_), ry_(My / length_) {}
 
-    void Search(const std::vector<ContourPoint>& samples) {
-        const int count = static_cast<int>(samples.size());
+    void Search(const std::vector<ContourPoint>& round) {
+        const int count = static_cast<int>(round.size());
         std::vector<int> beside;
         for (int i = 0; i < count; ++i) {
-            const ContourPoint& p = samples[i];
-            const ContourPoint& q = samples[(i + 1) % count];
+            const ContourPoint& p = round[i];
+            const ContourPoint& q = round[(i + 1) % count];
             const double a = Across(p);
             const double b = Across(q);
             const double theta0 = p.direction.theta;
-            const double theta1 = theta0 + kStep;
+            const double theta1 = i + 1 < count ? q.direction.theta : q.direction.theta + 360;
             if (a == 0) {
                 Consider(p);
             }
@@ -177,9 +211,10 @@ public:
             }
         }
         // The two steps on each side that come nearest the ray, by the angle they leave.
-        std::sort(beside.begin(), beside.end(), [&](int i, int j) { return Gap(samples[i]) < Gap(samples[j]); });
+        std::sort(beside.begin(), beside.end(), [&](int i, int j) { return Gap(round[i]) < Gap(round[j]); });
         for (std::size_t k = 0; k < beside.size() && k < 2; ++k) {
-            SearchDip(samples, beside[k]);
+            const int i = beside[k];
+            SearchDip(round[i], round[(i + 1) % count], i + 1 < count ? 0 : 360);
         }
     }
 
@@ -206,15 +241,19 @@ private:
         Consider(contour_.At(theta));
     }
 
-    void SearchDip(const std::vector<ContourPoint>& samples, int i) {
-        const int count = static_cast<int>(samples.size());
-        const ContourPoint& p = samples[i];
-        const ContourPoint& q = samples[(i + 1) % count];
+    // `turn` is 360 for the step that closes the circle.
+    void SearchDip(const ContourPoint& p, const ContourPoint& q, double turn) {
         const double side = Across(p) + Across(q) < 0 ? -1 : 1;
         const double theta0 = p.direction.theta;
-        const double theta1 = theta0 + kStep;
+        const double theta1 = q.direction.theta + turn;
         auto toward = [&](double t) { return side * Across(contour_.At(t)); };
-        const auto [lowest, depth] = BrentMinimum(toward, theta0, theta1, 1e-9 * kStep, 0);
+        // Between two of the contour's points it is smooth: a dip between them falls
+        // away from both.
+        const double probe = 1e-6 * (theta1 - theta0);
+        if (!(toward(theta0 + probe) < side * Across(p)) || !(toward(theta1 - probe) < side * Across(q))) {
+            return;
+        }
+        const auto [lowest, depth] = BrentMinimum(toward, theta0, theta1, kThetaTolerance, 0);
         if (depth > 0) {
             return;
         }
@@ -242,56 +281,80 @@ double EnvelopeNorm(const ContourPoint& p, double Mxmin, double Mymin) {
 
 // The largest t for which t times the ellipse lies inside the contour: the least
 // envelope norm over the contour (a point behind the nearest crossing of its own ray is
-// farther out, so the least is on the nearest crossing). The two least samples are
-// refined on the exact contour.
-double EnvelopeFactor(const ContourAtN& contour, const std::vector<ContourPoint>& samples, double Mxmin,
-                      double Mymin) {
-    const int count = static_cast<int>(samples.size());
-    std::vector<int> order(samples.size());
+// farther out, so the least is on the nearest crossing). The ellipse is symmetric like
+// the contour, so the quarter holds it. Between two of the quarter's points the norm is
+// smooth, so a least value between them falls away from a point that is no higher than
+// its neighbours on that smooth piece: each step beside such a point whose norm falls
+// away from it is searched.
+double EnvelopeFactor(const ContourAtN& contour, const QuarterPoints& nodes, double Mxmin, double Mymin) {
+    auto f = [&](double theta) { return EnvelopeNorm(contour.InQuarter(theta), Mxmin, Mymin); };
+    const int count = static_cast<int>(nodes.points.size());
+    std::vector<double> norms(nodes.points.size());
     for (int i = 0; i < count; ++i) {
-        order[i] = i;
+        norms[i] = EnvelopeNorm(nodes.points[i], Mxmin, Mymin);
     }
-    auto norm = [&](int i) { return EnvelopeNorm(samples[i], Mxmin, Mymin); };
-    std::sort(order.begin(), order.end(), [&](int i, int j) { return norm(i) < norm(j); });
-    double least = norm(order[0]);
-    for (int k = 0; k < 2 && k < count; ++k) {
-        const double theta = samples[order[k]].direction.theta;
-        auto f = [&](double t) { return EnvelopeNorm(contour.At(t), Mxmin, Mymin); };
-        least = std::min(least, BrentMinimum(f, theta - kStep, theta + kStep, 1e-9 * kStep).value);
+    double least = *std::min_element(norms.begin(), norms.end());
+    // Point i, seen from its step towards j: no higher than j, nor than its other
+    // neighbour where the norm is smooth through it.
+    auto lowestOfItsPiece = [&](int i, int j) {
+        const int k = 2 * i - j;
+        return norms[i] <= norms[j] && (nodes.corner[i] || norms[i] <= norms[k]);
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        const double theta0 = nodes.points[i].direction.theta;
+        const double theta1 = nodes.points[i + 1].direction.theta;
+        const double probe = 1e-6 * (theta1 - theta0);
+        const bool fallsFromStart = lowestOfItsPiece(i, i + 1) && f(theta0 + probe) < norms[i];
+        const bool fallsFromEnd = !fallsFromStart && lowestOfItsPiece(i + 1, i) && f(theta1 - probe) < norms[i + 1];
+        if (fallsFromStart || fallsFromEnd) {
+            least = std::min(least, BrentMinimum(f, theta0, theta1, kThetaTolerance).value);
+        }
     }
     return least;
 }
 
+ContourPoint MirroredPoint(const ContourPoint& folded, double theta) { return Unfolded(folded, theta, FoldOf(theta)); }
+
 }  // namespace
 
-std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count) {
-    std::vector<ContourPoint> contour;
-    contour.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const Direction direction = DirectionOf(section, 360.0 * i / count);
-        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, i > 0 ? &contour.back().point : nullptr);
+std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps) {
+    std::vector<ContourPoint> quarter;
+    quarter.reserve(static_cast<std::size_t>(steps + 1));
+    for (int i = 0; i <= steps; ++i) {
+        const Direction direction = DirectionOf(section, i == steps ? 90.0 : 90.0 * i / steps);
+        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, i > 0 ? &quarter.back().point : nullptr);
         if (!point) {
             return {};
         }
-        contour.push_back({direction, *point});
+        quarter.push_back({direction, *point});
     }
-    return contour;
+    return quarter;
 }
 
-std::vector<ContourPoint> Refined(const ColumnSection& section, double N, const std::vector<ContourPoint>& coarse) {
-    std::vector<ContourPoint> contour;
-    contour.reserve(2 * coarse.size());
-    const double halfStep = 180.0 / static_cast<double>(coarse.size());
-    for (const ContourPoint& point : coarse) {
-        contour.push_back(point);
-        const Direction direction = DirectionOf(section, point.direction.theta + halfStep);
-        const std::optional<PathPoint> between = PlaneAtN(section, direction, N, &point.point);
-        if (!between) {
-            return {};
-        }
-        contour.push_back({direction, *between});
+std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quarter, int stride) {
+    std::vector<ContourPoint> round;
+    if (quarter.empty()) {
+        return round;
     }
-    return contour;
+    const int last = static_cast<int>(quarter.size()) - 1;
+    round.reserve(4 * quarter.size());
+    for (int i = 0; i < last; i += stride) {  // 0 ≤ θ < 90
+        round.push_back(quarter[i]);
+    }
+    for (int i = last; i > 0; i -= stride) {  // 90 ≤ θ < 180
+        round.push_back(MirroredPoint(quarter[i], 180 - quarter[i].direction.theta));
+    }
+    for (int i = 0; i < last; i += stride) {  // 180 ≤ θ < 270
+        round.push_back(MirroredPoint(quarter[i], 180 + quarter[i].direction.theta));
+    }
+    for (int i = last; i > 0; i -= stride) {  // 270 ≤ θ < 360
+        round.push_back(MirroredPoint(quarter[i], 360 - quarter[i].direction.theta));
+    }
+    return round;
+}
+
+std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count) {
+    return MirroredContour(QuarterContour(section, N, count / 4));
 }
 
 bool ColumnCheck::Adequate() const {
@@ -315,23 +378,24 @@ ColumnCheck CheckColumn(const ColumnSection& section) {
     }
     // At an end, the plane of pure tension or pure compression for every direction.
     const double N = std::clamp(in.NSd, v.Nt, v.Nc);
-    check.contour = Contour(section, N, kSampledDirections);
-    if (check.contour.empty()) {
+    check.quarter = QuarterContour(section, N, kQuarterSteps);
+    if (check.quarter.empty()) {
         check.range = AxialRange::Outside;  // values a double cannot follow along the path
         return check;
     }
+    check.contour = MirroredContour(check.quarter, kQuarterSteps * 4 / kContourRows);
     if (std::fabs(in.NSd - v.Nt) <= tolerance || std::fabs(in.NSd - v.Nc) <= tolerance) {
         check.range = AxialRange::AtAnEnd;
         return check;
     }
 
     const ContourAtN contour(section, in.NSd);
-    const std::vector<ContourPoint>& samples = check.contour;
-    check.MRdxx = samples[0].point.forces.Mx;
-    check.MRdyy = samples[kSampledDirections / 4].point.forces.My;
+    check.MRdxx = check.quarter.front().point.forces.Mx;
+    check.MRdyy = check.quarter.back().point.forces.My;
+    const QuarterPoints nodes = QuarterNodes(contour, check.quarter);
     if (!check.nullMoments) {
         RayOnContour ray(contour, in.MxSd, in.MySd);
-        ray.Search(samples);
+        ray.Search(MirroredContour(nodes.points));
         check.FS = ray.Factor();
         check.MxRd = check.FS * in.MxSd;
         check.MyRd = check.FS * in.MySd;
@@ -340,7 +404,7 @@ ColumnCheck CheckColumn(const ColumnSection& section) {
         }
     }
     if (check.envelopeApplies) {
-        check.FSmin = EnvelopeFactor(contour, samples, check.Mxmin, check.Mymin);
+        check.FSmin = EnvelopeFactor(contour, nodes, check.Mxmin, check.Mymin);
     }
     check.Aprox = std::pow(std::fabs(in.MxSd) / check.MRdxx, kAproxExponent) +
                   std::pow(std::fabs(in.MySd) / check.MRdyy, kAproxExponent);

@@ -8,6 +8,10 @@
 // The check of a column's design triple (NSd, MxSd, MySd): the resisting contour at
 // N = NSd, the safety factor of the moments at constant N (FS), that of the minimum
 // moment envelope (FSmín), and the standard's approximate check.
+//
+// The bars and the rectangle are symmetric about both axes, and so is the contour: the
+// plane of direction −θ is that of θ mirrored across x, that of 180° − θ mirrored across
+// y. Every plane is therefore found in the quarter 0 ≤ θ ≤ 90 and carried to the others.
 
 namespace sarvo::pilar {
 
@@ -17,19 +21,29 @@ struct ContourPoint {
     PathPoint point;
 };
 
-// The contour at N in `count` equal steps of θ from 0; empty when N lies beyond
-// [Nt, Nc].
-std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count);
+// The contour at N in `steps` equal steps of θ from 0 to 90, both included; empty when N
+// lies beyond [Nt, Nc].
+std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps);
 
-// The same contour in twice its steps: the points of `coarse` (a contour at N from θ = 0)
-// kept, and the plane of each direction halfway between them found.
-std::vector<ContourPoint> Refined(const ColumnSection& section, double N, const std::vector<ContourPoint>& coarse);
+// The whole contour from a quarter's points in order from θ = 0 to θ = 90, both
+// included: every `stride`-th point and its mirror images, in order of θ from 0 and
+// below 360.
+std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quarter, int stride = 1);
+
+// The contour at N in `count` equal steps of θ from 0, `count` a multiple of 4; empty
+// when N lies beyond [Nt, Nc].
+std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count);
 
 enum class AxialRange {
     Inside,   // Nt < NSd < Nc: a contour
     AtAnEnd,  // NSd = Nt or Nc: the contour is the origin alone
     Outside,  // no contour
 };
+
+// Steps of the quarter that the check samples: every 2.5°, which the picture draws and
+// of which the report lists every other one.
+inline constexpr int kQuarterSteps = 36;
+inline constexpr int kContourRows = 72;
 
 struct ColumnCheck {
     AxialRange range = AxialRange::Inside;
@@ -45,15 +59,15 @@ struct ColumnCheck {
     double MRdxx = 0;  // the contour's Mx at θ = 0
     double MRdyy = 0;  // its My at θ = 90
     std::optional<double> Aprox;
-    // The contour's planes in 72 equal steps of θ from 0, for the report; none beyond
-    // [Nt, Nc].
+    // The contour's planes in the quarter's kQuarterSteps steps, and in kContourRows
+    // equal steps of θ from 0 for the report; none beyond [Nt, Nc].
+    std::vector<ContourPoint> quarter;
     std::vector<ContourPoint> contour;
 
     bool Adequate() const;
 };
 
 inline constexpr double kAproxExponent = 1.2;
-inline constexpr int kContourRows = 72;
 
 ColumnCheck CheckColumn(const ColumnSection& section);
 

@@ -341,12 +341,8 @@ Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSepar
     Picture p(decimalSeparator);
     DrawSection(p, evaluation);
     if (evaluation.check.range != AxialRange::Outside) {
-        // The check's contour, with the directions halfway between its steps added.
-        const std::vector<ContourPoint> contour =
-            Refined(*evaluation.section,
-                    std::clamp(evaluation.input.NSd, evaluation.section->values().Nt, evaluation.section->values().Nc),
-                    evaluation.check.contour);
-        DrawContour(p, evaluation, contour);
+        // The check's quarter, every sampled step of it, all round.
+        DrawContour(p, evaluation, MirroredContour(evaluation.check.quarter));
     }
     DrawVerdictAndNotes(p, evaluation);
     Drawing drawing = p.Take();

@@ -18,7 +18,7 @@ namespace sarvo::pilar {
 inline constexpr double kPictureWidth = 900;
 inline constexpr double kPictureHeight = 505;
 // Directions of the contour as drawn.
-inline constexpr int kDrawnDirections = 2 * kContourRows;
+inline constexpr int kDrawnDirections = 4 * kQuarterSteps;
 
 design::Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSeparator);
 

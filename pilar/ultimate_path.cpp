@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "numbers/root_finding.h"
+
 namespace sarvo::pilar {
 
 Direction DirectionOf(const ColumnSection& section, double thetaDegrees) {
@@ -82,41 +84,26 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
 namespace {
 
 // The plane between `low` and `high` of one domain whose N meets `N`, where
-// N(low) < N ≤ N(high): regula falsi with the Illinois halving, which keeps the bracket
-// and converges fast on N's smooth stretches, until N is met to 1e-13 of the section's
-// force scale or the parameter to its last bits.
-PathPoint Solve(const ColumnSection& section, const Direction& direction, double N, PathPoint low, PathPoint high) {
-    const double close = 1e-13 * section.ForceScale();
-    double below = low.forces.N - N;
-    double above = high.forces.N - N;
-    int lastMoved = 0;
-    for (int i = 0; i < 200 && high.forces.N - N > close; ++i) {
-        double middle = low.parameter - below * (high.parameter - low.parameter) / (above - below);
-        if (!(middle > low.parameter && middle < high.parameter)) {
-            middle = low.parameter + (high.parameter - low.parameter) / 2;
-            if (!(middle > low.parameter && middle < high.parameter)) {
-                break;
-            }
+// N(low) < N ≤ N(high): Brent's root search on the domain's parameter, to its last bits,
+// so that the plane kept, the first whose N reaches `N`, is as near as a double allows.
+// Near pure tension the contour grows fast with N, and a plane kept a little above `N`
+// would overstate it.
+PathPoint Solve(const ColumnSection& section, const Direction& direction, double N, const PathPoint& low,
+                const PathPoint& high) {
+    const Domain domain = high.domain;
+    PathPoint above = high;
+    auto excess = [&](double parameter) {
+        const PathPoint here = PointOfPath(domain, parameter, section, direction);
+        if (here.forces.N >= N && here.parameter < above.parameter) {
+            above = here;
         }
-        const PathPoint here = PointOfPath(high.domain, middle, section, direction);
-        const double excess = here.forces.N - N;
-        if (excess >= 0) {
-            high = here;
-            above = excess;
-            if (lastMoved == 1) {
-                below /= 2;
-            }
-            lastMoved = 1;
-        } else {
-            low = here;
-            below = excess;
-            if (lastMoved == -1) {
-                above /= 2;
-            }
-            lastMoved = -1;
-        }
-    }
-    return high;
+        return here.forces.N - N;
+    };
+    const double tolerance = 1e-15 * (std::fabs(low.parameter) + std::fabs(high.parameter));
+    numbers::BracketRoot(excess, low.parameter, high.parameter, low.forces.N - N, high.forces.N - N, tolerance);
+    // The slope of N along the path, for a nearby direction's first step.
+    above.slope = (high.forces.N - low.forces.N) / (high.parameter - low.parameter);
+    return above;
 }
 
 }  // namespace
@@ -125,11 +112,30 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
                                   const PathPoint* hint) {
     const auto spans = DomainSpans(section, direction);
     if (hint != nullptr) {
-        // A nearby direction's plane brackets the answer with one end of its domain, most
-        // often, and starts the solving close to it.
+        // A nearby direction's plane, moved along its domain by Newton's steps with the
+        // slope it was found with, most often brackets the answer in a step or two;
+        // failing that, one end of its domain does.
         const DomainSpan span = spans[static_cast<int>(hint->domain)];
         if (hint->parameter > span.from && hint->parameter < span.to) {
-            const PathPoint near = PointOfPath(hint->domain, hint->parameter, section, direction);
+            PathPoint near = PointOfPath(hint->domain, hint->parameter, section, direction);
+            double slope = hint->slope;
+            for (int step = 0; step < 2 && slope > 0; ++step) {
+                // Newton's steps on a curved N stay on one side of the answer: the second,
+                // with the slope just measured, goes a tenth beyond it.
+                const double reach = step == 0 ? 1 : 1.1;
+                const double to =
+                    std::clamp(near.parameter - reach * (near.forces.N - N) / slope, span.from, span.to);
+                if (!(to != near.parameter)) {
+                    break;
+                }
+                const PathPoint next = PointOfPath(hint->domain, to, section, direction);
+                if ((next.forces.N >= N) != (near.forces.N >= N)) {
+                    return next.forces.N >= N ? Solve(section, direction, N, near, next)
+                                              : Solve(section, direction, N, next, near);
+                }
+                slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
+                near = next;
+            }
             const bool above = near.forces.N >= N;
             const PathPoint end = PointOfPath(hint->domain, above ? span.from : span.to, section, direction);
             if (above && end.forces.N < N) {

@@ -53,6 +53,7 @@ struct PathPoint {
     double parameter = 0;
     UltimatePlane plane;
     ColumnForces forces;
+    double slope = 0;  // N's growth along the parameter near this plane, where found
 };
 
 PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction);

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -12,6 +13,9 @@
 // both sides walked in thousands of planes, each sign change of the distance from the
 // ray's line bisected. On high-strength sections with unequal layers, whose curve has
 // corners and dents near its top, the two agree, and FS is never above the brute force's.
+// And against values known in closed form: rays along the straight piece that a single
+// stretched layer makes, and rays through the planes where two domains, or the two
+// sides, meet.
 
 namespace sarvo {
 namespace {
@@ -99,6 +103,97 @@ TEST(CheckDesignPairProperty, AgreesWithABruteForceSearchOfTheExactCurve) {
         nearTheTop += std::fabs(expected - 1) < 0.05;
     }
     EXPECT_EQ(nearTheTop, 300);  // the pairs sit where a missed dent would flip the verdict
+}
+
+// The text of a value to 17 digits, read back: the pair as a user who types it.
+double Typed(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17).ptr;
+    double typed = 0;
+    std::from_chars(text, end, typed);
+    return typed;
+}
+
+// With one layer only, domain 1 of the side that compresses the empty layer's face moves
+// along a line through the origin: that layer's force alone, at d' below the other face,
+// from −1 % to −d'/d %. A tension along that line meets the curve first at the piece's
+// near end, where the compressed face's strain reaches 0.
+TEST(CheckDesignPairProperty, TensionAlongTheOnlyLayersLineMeetsItsNearEnd) {
+    std::mt19937_64 random(6118);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    for (int trial = 0; trial < 200; ++trial) {
+        DiagramInput in = testing::StartupDiagramInput();
+        in.fck = uniform(20, 90);
+        in.fyk = uniform(250, 700);
+        in.bw = uniform(10, 100);
+        in.h = uniform(10, 120);
+        in.dl = in.h * uniform(0.02, 0.25);
+        const bool topEmpty = trial % 2 == 0;
+        const double As = uniform(0.5, 20);
+        in.As1 = topEmpty ? 0 : As;
+        in.As2 = topEmpty ? As : 0;
+        const DiagramValues v = DeriveDiagramValues(in);
+        const double d = in.h - in.dl;
+        const double strain = -in.dl / d;  // %, of the layer when the far face reaches 0
+        const double nearEnd = As * materials::SteelStress(strain, v.fyd, v.Epyd);
+        in.NSd = Typed(nearEnd * uniform(0.2, 3));
+        // M = −N·(h/2 − d') with the top layer empty (its face compressed on side "−"),
+        // +N·(h/2 − d') with the bottom one.
+        in.MSd = Typed((topEmpty ? -1 : 1) * in.NSd * (in.h / 2 - in.dl));
+        InteractionDiagram diagram;
+        BuildInteractionDiagram(in, v, diagram);
+        const DesignCheck check = CheckDesignPair(in, v, diagram);
+        const std::string at = "trial " + std::to_string(trial);
+        EXPECT_NEAR(check.FS, nearEnd / in.NSd, 1e-12 * nearEnd / in.NSd) << at;
+        EXPECT_EQ(check.Adequate(), nearEnd / in.NSd >= 1) << at;
+    }
+}
+
+// A ray through the plane where two domains meet (computed once as one domain's end and
+// once as the next one's start), or where the two sides meet at pure tension and pure
+// compression, typed to 17 digits: the pair is on the curve, FS = 1 unless the ray meets
+// the curve before.
+TEST(CheckDesignPairProperty, RaysThroughTheJoinsOfDomainsAndSides) {
+    std::mt19937_64 random(2023);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    int joins = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        DiagramInput in = testing::StartupDiagramInput();
+        in.fck = uniform(20, 90);
+        in.fyk = uniform(400, 700);
+        in.bw = uniform(10, 100);
+        in.h = uniform(10, 100);
+        in.dl = in.h * uniform(0.03, 0.2);
+        in.As1 = trial % 4 == 0 ? 0 : uniform(0, 15);
+        in.As2 = trial % 4 == 0 ? 0 : uniform(0, 15);
+        const DiagramValues v = DeriveDiagramValues(in);
+        const auto spans = DomainSpans(in, v);
+        for (const Side side : {Side::Plus, Side::Minus}) {
+            // The ends of domains 1 to 5, pure compression the last; and pure tension.
+            std::vector<SectionForces> planes{PlaneForces(in, v, PlaneOfDomain(Domain::D1, spans[0].from, in, v), side)};
+            for (int k = 0; k < kDomainCount; ++k) {
+                planes.push_back(PlaneForces(in, v, PlaneOfDomain(static_cast<Domain>(k), spans[k].to, in, v), side));
+            }
+            for (const SectionForces& join : planes) {
+                DiagramInput pair = in;
+                pair.NSd = Typed(join.N);
+                pair.MSd = Typed(join.M);
+                if (pair.NSd == 0 && pair.MSd == 0) {
+                    continue;  // a plain section's domains 1 and 2: the origin
+                }
+                InteractionDiagram diagram;
+                BuildInteractionDiagram(pair, v, diagram);
+                const double FS = CheckDesignPair(pair, v, diagram).FS;
+                const double before = BruteForceFactor(pair, v);
+                const double expected = before > 0 ? std::min(1.0, before) : 1.0;
+                const std::string at = "trial " + std::to_string(trial) + " NSd " + std::to_string(pair.NSd) +
+                                       " MSd " + std::to_string(pair.MSd);
+                EXPECT_NEAR(FS, expected, 1e-9) << at;
+                ++joins;
+            }
+        }
+    }
+    EXPECT_GT(joins, 400);
 }
 
 }  // namespace

@@ -133,6 +133,28 @@ TEST(DiagramRunCalculation, PairAHairBeyondTheCurveNeverReadsOne) {
     EXPECT_EQ(lines.back(), "  O arranjo n\xE3o \xE9 satisfat\xF3rio.");
 }
 
+// Pairs along the straight piece of the curve that a single stretched layer makes, and
+// through the plane where two domains meet (typed to 17 digits), with their exact factors.
+TEST(DiagramEvaluate, PairsAlongAStraightPieceOrThroughAJoin) {
+    const struct {
+        BoxTexts texts;
+        double FS;
+    } cases[] = {
+        {{"20", "500", "1.4", "1.15", "20", "40", "5", "0", "2.5", "-80", "1200"}, 0.9375},
+        {{"25", "500", "1.4", "1.15", "15", "100", "2", "10", "0", "-419", "-20112"}, 0.1022843505},
+        {{"30", "600", "1.4", "1.15", "20", "100", "5", "0", "6.3", "-89", "4005"}, 0.7823772915},
+        {{"20", "600", "1.4", "1.15", "99", "67", "3", "0", "0", "1595.7333333333331", "42866.125432098765"}, 1},
+        {{"30", "500", "1.4", "1.15", "15", "26", "4.5", "10", "10", "-42.830342096393665", "1552.9198766680397"}, 4},
+    };
+    for (const auto& c : cases) {
+        Evaluation e;
+        Evaluate(c.texts, ".", e);
+        ASSERT_FALSE(e.brokenRule);
+        EXPECT_NEAR(e.check.FS, c.FS, 1e-9 * c.FS) << c.texts[9];
+        EXPECT_EQ(e.check.Adequate(), c.FS >= 1) << c.texts[9];
+    }
+}
+
 TEST(DiagramRunCalculation, NullForces) {
     ScratchFolder folder;
     BoxTexts texts = StartupTexts();

@@ -304,36 +304,32 @@ TEST(UltimatePath, EndsArePureTensionAndPureCompression) {
     }
 }
 
-TEST(Contour, IsSymmetricAboutBothAxes) {
-    ColumnInput in = StartupColumnInput();
-    in.fck = 70;
-    const ColumnSection section(in);
-    const std::vector<ContourPoint> contour = Contour(section, 1500, 72);
-    const double tol = 1e-9 * section.ForceScale() * in.hy;
-    for (int i = 0; i < 72; ++i) {
-        const ColumnForces& f = contour[i].point.forces;
-        const ColumnForces& mirrorX = contour[(72 - i) % 72].point.forces;  // −θ
-        const ColumnForces& mirrorY = contour[(36 - i + 72) % 72].point.forces;  // 180 − θ
-        EXPECT_NEAR(mirrorX.Mx, f.Mx, tol) << i;
-        EXPECT_NEAR(mirrorX.My, -f.My, tol) << i;
-        EXPECT_NEAR(mirrorY.Mx, -f.Mx, tol) << i;
-        EXPECT_NEAR(mirrorY.My, f.My, tol) << i;
-    }
-}
-
-TEST(Contour, RefinedIsTheContourInTwiceItsSteps) {
-    ColumnInput in = StartupColumnInput();
-    in.fck = 70;
-    const ColumnSection section(in);
-    const std::vector<ContourPoint> refined = Refined(section, 1500, Contour(section, 1500, 72));
-    const std::vector<ContourPoint> direct = Contour(section, 1500, 144);
-    ASSERT_EQ(refined.size(), 144u);
-    const double tol = 1e-9 * section.ForceScale() * in.hy;
-    for (std::size_t i = 0; i < refined.size(); ++i) {
-        EXPECT_NEAR(refined[i].direction.theta, direct[i].direction.theta, 1e-12) << i;
-        EXPECT_NEAR(refined[i].point.forces.N, 1500, 1e-9 * section.ForceScale()) << i;
-        EXPECT_NEAR(refined[i].point.forces.Mx, direct[i].point.forces.Mx, tol) << i;
-        EXPECT_NEAR(refined[i].point.forces.My, direct[i].point.forces.My, tol) << i;
+// The contour is found in the quarter 0 ≤ θ ≤ 90 and mirrored: each mirrored plane is
+// the one its own direction gives, on bars laid out of their own (2·nx + 2·ny − 4 of
+// them, so the mirrored bar is another bar).
+TEST(Contour, MirroredQuarterIsTheContourOfEveryDirection) {
+    for (const double fck : {25.0, 70.0}) {
+        ColumnInput in = StartupColumnInput();
+        in.fck = fck;
+        in.nx = 3;
+        const ColumnSection section(in);
+        const std::vector<ContourPoint> contour = Contour(section, 1500, 144);
+        ASSERT_EQ(contour.size(), 144u);
+        const double tol = 1e-9 * section.ForceScale() * in.hy;
+        for (std::size_t i = 0; i < contour.size(); ++i) {
+            const double theta = 2.5 * static_cast<double>(i);
+            const Direction direction = DirectionOf(section, theta);
+            const PathPoint direct = *PlaneAtN(section, direction, 1500);
+            const ContourPoint& p = contour[i];
+            EXPECT_DOUBLE_EQ(p.direction.theta, theta);
+            EXPECT_NEAR(p.direction.cos, direction.cos, 1e-15) << theta;
+            EXPECT_NEAR(p.direction.sin, direction.sin, 1e-15) << theta;
+            EXPECT_EQ(p.point.domain, direct.domain) << theta;
+            EXPECT_NEAR(p.point.plane.bottom, direct.plane.bottom, 1e-12) << theta;
+            EXPECT_NEAR(p.point.forces.N, 1500, 1e-9 * section.ForceScale()) << theta;
+            EXPECT_NEAR(p.point.forces.Mx, direct.forces.Mx, tol) << theta;
+            EXPECT_NEAR(p.point.forces.My, direct.forces.My, tol) << theta;
+        }
     }
 }
 

@@ -81,6 +81,12 @@ TEST(PilarRunCalculation, TheVerdictBoxInEachOfItsForms) {
          "Fator de segurança dos momentos = 1.709; envoltória mínima: 2.084.\n"
          "Há 2 observações de detalhamento no relatório.\n",
          MessageIcon::Information},
+        // The least envelope norm between sampled directions: beside the y axis in domain
+        // 5, and past a bar's yielding.
+        {{"40", "500", "1.4", "1.15", "40", "30", "5", "12.5", "4", "3", "2772", "5000", "2000", "", ""},
+         "Fator de segurança dos momentos = 1.555; envoltória mínima: 0.999.\n", MessageIcon::Warning},
+        {{"20", "500", "1.4", "1.15", "40", "20", "4", "32", "2", "2", "1159.4", "3000", "1000", "8875", "6900"},
+         "Fator de segurança dos momentos = 3.740; envoltória mínima: 0.998.\n", MessageIcon::Warning},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;
