@@ -14,11 +14,12 @@
 #include "diagrama/design_check.h"
 #include "diagrama/diagram_run.h"
 #include "diagrama/diagrama_window.h"
-#include "tests/diagram_input.h"
+#include "tests/support/diagram_input.h"
 
 namespace {
 
 using namespace sarvo;
+using namespace sarvo::diagrama;
 
 void BM_DiagramAndCheck(benchmark::State& state) {
     const DiagramInput in = testing::StartupDiagramInput();
@@ -48,7 +49,7 @@ BENCHMARK(BM_EvaluateBoxTexts)->Unit(benchmark::kMicrosecond);
 class Boxes : public RunWindow {
 public:
     Boxes() {
-        for (const design::InputDesign& input : design::diagrama::kInputs) {
+        for (const design::InputDesign& input : diagrama::kInputs) {
             texts[input.box] = std::string(input.startupText);
         }
     }
@@ -64,7 +65,7 @@ void BM_PictureAfterAKeystroke(benchmark::State& state) {
         // Each keystroke changes a box, as typing does.
         boxes.texts[TextBox::txtMSd] = toggle ? "6000" : "60000";
         toggle = !toggle;
-        design::Drawing picture = design::diagrama::DrawPicture(boxes, ".");
+        design::Drawing picture = diagrama::DrawPicture(boxes, ".");
         benchmark::DoNotOptimize(picture);
     }
 }

@@ -17,7 +17,7 @@
 #include "sarvo/design_values.h"
 #include "sarvo/report_file.h"
 #include "sarvo/sweep.h"
-#include "tests/startup_input.h"
+#include "tests/support/startup_input.h"
 
 namespace {
 

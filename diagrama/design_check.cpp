@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 namespace {
 
@@ -290,4 +290,4 @@ DesignCheck CheckDesignPair(const DiagramInput& input, const DiagramValues& valu
     return check;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

@@ -8,7 +8,7 @@
 // where the curve may turn so that none crosses it twice; 0 when the ray meets the curve
 // nowhere (no reinforcement under a tensile force, say).
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 struct DesignCheck {
     bool nullForces = false;  // NSd = MSd = 0: adequate, with no factor
@@ -21,4 +21,4 @@ struct DesignCheck {
 
 DesignCheck CheckDesignPair(const DiagramInput& input, const DiagramValues& values, const InteractionDiagram& diagram);
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

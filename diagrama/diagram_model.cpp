@@ -4,17 +4,17 @@
 #include <cmath>
 #include <utility>
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 namespace {
 
-double SteelStress(double strain, const DiagramValues& v) { return materials::SteelStress(strain, v.fyd, v.Epyd); }
+double SteelStress(double strain, const DiagramValues& v) { return nbr6118::SteelStress(strain, v.fyd, v.Epyd); }
 
 }  // namespace
 
 DiagramValues DeriveDiagramValues(const DiagramInput& in) {
     DiagramValues v;
-    const materials::ConcreteParameters concrete = materials::ConcreteParametersOf(in.fck);
+    const nbr6118::ConcreteParameters concrete = nbr6118::ConcreteParametersOf(in.fck);
     v.alphac = concrete.alphac;
     v.lambda = concrete.lambda;
     v.Epc2 = concrete.Epc2;
@@ -55,39 +55,18 @@ SectionForces PlaneForces(const DiagramInput& in, const DiagramValues& v, Strain
     return forces;
 }
 
+namespace {
+
+nbr6118::StrainLimits LimitsOf(const DiagramValues& v) { return {v.Epc2, v.Epcu, v.Epyd}; }
+
+}  // namespace
+
 std::array<DomainSpan, kDomainCount> DomainSpans(const DiagramInput& in, const DiagramValues& v) {
-    const double d = in.h - in.dl;
-    const double x23 = v.Epcu * d / (v.Epcu + kSteelStrainLimit);
-    const double x34 = std::max(v.Epcu * d / (v.Epcu + v.Epyd), x23);
-    return {{
-        {-kSteelStrainLimit, 0},  // 1: the compressed face's strain, pivot A
-        {0, v.Epcu},              // 2
-        {x23, x34},               // 3: x, pivot B
-        {x34, d},                 // 4
-        {d, in.h},                // 4a
-        {0, v.Epc2},              // 5: the other face's strain, pivot C
-    }};
+    return nbr6118::DomainSpans(in.h, in.h - in.dl, LimitsOf(v));
 }
 
 StrainPlane PlaneOfDomain(Domain domain, double parameter, const DiagramInput& in, const DiagramValues& v) {
-    const double h = in.h;
-    const double d = h - in.dl;
-    switch (domain) {
-        case Domain::D1:
-        case Domain::D2:
-            // Pivot A: the far layer stretched by the steel's limit.
-            return {parameter, parameter + (-kSteelStrainLimit - parameter) * h / d};
-        case Domain::D3:
-        case Domain::D4:
-        case Domain::D4a:
-            // Pivot B: the compressed face at εcu, zero strain at depth x.
-            return {v.Epcu, v.Epcu * (parameter - h) / parameter};
-        case Domain::D5:
-            break;
-    }
-    // Pivot C: εc2 at the depth (1 − εc2/εcu)·h, which leaves εc2/εcu of h below it.
-    const double below = v.Epc2 / v.Epcu;
-    return {(v.Epc2 - parameter * (1 - below)) / below, parameter};
+    return nbr6118::PlaneOfDomain(domain, parameter, in.h, in.h - in.dl, LimitsOf(v));
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

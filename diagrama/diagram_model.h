@@ -2,14 +2,15 @@
 
 #include <array>
 
-#include "materials/concrete_parameters.h"
+#include "nbr6118/concrete.h"
+#include "nbr6118/ultimate_path.h"
 
 // The model behind Sarvo Diagrama, in double precision: the section and its materials,
 // the concrete's parameters from fck (NBR 6118:2023, with ηc), and the forces of one
 // ultimate strain plane. Units as in Sarvo: kN, cm, kN/cm², strains in percent
 // (shortening positive); fck and fyk in MPa.
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 // The eleven values the user types, in the names the report echoes them with.
 struct DiagramInput {
@@ -38,8 +39,8 @@ struct DiagramValues {
     double Epyd = 0;  // %
 };
 
-using materials::kSteelModulus;
-using materials::kSteelStrainLimit;
+using nbr6118::kSteelModulus;
+using nbr6118::kSteelStrainLimit;
 
 DiagramValues DeriveDiagramValues(const DiagramInput& input);
 
@@ -49,10 +50,7 @@ enum class Side { Plus, Minus };
 
 // The strains of the two faces of one plane: `top` of the face that side compresses,
 // `bottom` of the other.
-struct StrainPlane {
-    double top = 0;
-    double bottom = 0;
-};
+using StrainPlane = nbr6118::FaceStrains;
 
 // A resisting pair: N compression positive, M about mid-height.
 struct SectionForces {
@@ -64,21 +62,16 @@ struct SectionForces {
 // two layers under one plane of the given side.
 SectionForces PlaneForces(const DiagramInput& input, const DiagramValues& values, StrainPlane plane, Side side);
 
-enum class Domain { D1, D2, D3, D4, D4a, D5 };
-inline constexpr int kDomainCount = 6;
+using nbr6118::Domain;
+using nbr6118::DomainSpan;
+using nbr6118::kDomainCount;
 
-// A domain's parameter runs in equal steps from `from` to `to`: the compressed face's
-// strain in domains 1 and 2, the neutral-axis depth x in 3, 4 and 4a, the other face's
-// strain in 5.
-struct DomainSpan {
-    double from = 0;
-    double to = 0;
-};
-
+// The domains' spans of the section's path: the top face's strain in domains 1 and 2,
+// the neutral-axis depth x in 3, 4 and 4a, the bottom face's strain in 5. The same on
+// both sides, which share their geometry.
 std::array<DomainSpan, kDomainCount> DomainSpans(const DiagramInput& input, const DiagramValues& values);
 
-// The plane of a domain at a value of its parameter (pivot A, B or C). The same on
-// both sides, which share their geometry.
+// The plane of a domain at a value of its parameter (pivot A, B or C).
 StrainPlane PlaneOfDomain(Domain domain, double parameter, const DiagramInput& input, const DiagramValues& values);
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "diagrama/diagram_run.h"
+#include "diagrama/diagram_evaluation.h"
 #include "window/drawing.h"
 
 // Sarvo Diagrama's picture, 480 x 480 pixels on white: M across and N up, the axes
@@ -12,10 +12,10 @@
 // or, when the boxes break a rule, its message in place of the verdict and no curve.
 // Scales are chosen so that the curve and the design pair fill the picture.
 
-namespace sarvo::design {
+namespace sarvo::diagrama {
 
 inline constexpr double kDiagramPictureSize = 480;
 
-Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::string_view decimalSeparator);
+design::Drawing DiagramPicture(const Evaluation& evaluation, std::string_view decimalSeparator);
 
-}  // namespace sarvo::design
+}  // namespace sarvo::diagrama

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "encoding/windows1252.h"
-#include "files/report_error.h"
+#include "files/output_files.h"
 #include "numbers/report_text.h"
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 namespace {
 
@@ -71,11 +71,7 @@ std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& v
         r.NumberLine("  FS=", FactorAsWritten(check.FS));
         r.Line(check.Adequate() ? "  O arranjo é satisfatório." : "  O arranjo não é satisfatório.");
     }
-    std::optional<std::string> bytes = EncodeWindows1252(r.text());
-    if (!bytes) {
-        throw ReportError("text without a place in Windows-1252");
-    }
-    return std::move(*bytes);
+    return ReportBytes(r.text());
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

@@ -5,7 +5,7 @@
 
 #include "diagrama/design_check.h"
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 inline constexpr const char* kDiagramReportName = "SarvoDiagrama.txt";
 
@@ -17,4 +17,4 @@ std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& v
                                const InteractionDiagram& diagram, const DesignCheck& check,
                                std::string_view decimalSeparator);
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

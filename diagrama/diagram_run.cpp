@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "diagrama/diagram_report.h"
-#include "files/report_error.h"
-#include "files/whole_file.h"
+#include "files/output_files.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
+#include "window/message_texts.h"
 
 namespace sarvo::diagrama {
 
@@ -164,13 +164,12 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator,
         return {*evaluation->brokenRule, MessageIcon::Critical};
     }
     const Evaluation& e = *evaluation;
-    const char* file = kDiagramReportName;
-    try {
-        ReplaceFileWhole(file, DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator));
-        file = kPictureFileName;
-        ReplaceFileWhole(file, picture(e));
-    } catch (const ReportError&) {
-        return {"Não foi possível gravar " + std::string(file) + " na pasta do programa.", MessageIcon::Critical};
+    const std::optional<std::string> failed = WriteOutputFiles({
+        {kDiagramReportName, [&] { return DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator); }},
+        {kPictureFileName, [&] { return picture(e); }},
+    });
+    if (failed) {
+        return {CouldNotWriteText(*failed), MessageIcon::Critical};
     }
     return VerdictMessage(e, decimalSeparator);
 }

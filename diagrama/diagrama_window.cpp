@@ -7,7 +7,7 @@
 #include "window/message_texts.h"
 #include "window/svg_drawing.h"
 
-namespace sarvo::design::diagrama {
+namespace sarvo::diagrama {
 
 namespace {
 
@@ -62,7 +62,7 @@ std::string AboutText() {
     });
 }
 
-void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
+void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
     RunFamilyMenuCommand(
         command, window,
         [&] {
@@ -76,15 +76,15 @@ void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view dec
         &HelpText, &AboutText);
 }
 
-Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
     // The diagram is some forty kilobytes: kept off the stack.
     const auto evaluation = std::make_unique<::sarvo::diagrama::Evaluation>();
     ::sarvo::diagrama::Evaluate(::sarvo::diagrama::ReadBoxTexts(window), decimalSeparator, *evaluation);
     return DiagramPicture(*evaluation, decimalSeparator);
 }
 
-const WindowDescription& DiagramaWindow() {
-    static constexpr WindowDescription kWindow{
+const design::WindowDescription& DiagramaWindow() {
+    static constexpr design::WindowDescription kWindow{
         {"sarvo-diagrama", "Sarvo Diagrama", kUsage},
         "frmDiagrama",
         "Sarvo Diagrama",
@@ -103,4 +103,4 @@ const WindowDescription& DiagramaWindow() {
     return kWindow;
 }
 
-}  // namespace sarvo::design::diagrama
+}  // namespace sarvo::diagrama

@@ -10,22 +10,22 @@
 // the interaction diagram that follows them as they are typed, and the family's menu bar
 // (design::kMenuBar), whose commands run this program's calculation, help and about.
 
-namespace sarvo::design::diagrama {
+namespace sarvo::diagrama {
 
-inline constexpr FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 4815}, 13};
+inline constexpr design::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 4815}, 13};
 
 // In tab order; the first box has the focus at start. The family's boxes in their
 // places, and NSd and MSd in a sixth row.
-inline constexpr InputDesign kInputs[] = {
-    kFckInput,
-    kFykInput,
-    kGmcInput,
-    kGmsInput,
-    kBwInput,
-    kHInput,
-    kDlInput,
-    InTabOrder(kAs1Input, 8),
-    InTabOrder(kAs2Input, 9),
+inline constexpr design::InputDesign kInputs[] = {
+    design::kFckInput,
+    design::kFykInput,
+    design::kGmcInput,
+    design::kGmsInput,
+    design::kBwInput,
+    design::kHInput,
+    design::kDlInput,
+    design::InTabOrder(design::kAs1Input, 8),
+    design::InTabOrder(design::kAs2Input, 9),
     {TextBox::txtNSd, "txtNSd", {1080, 4080, 975, 375}, "300", 10, "Label30", "NSd(kN)", {240, 4200, 855, 255},
      "Força normal de cálculo (compressão positiva)"},
     {TextBox::txtMSd, "txtMSd", {3360, 4080, 975, 375}, "6000", 11, "Label31", "MSd(kNcm)", {2280, 4200, 1095, 255},
@@ -33,7 +33,7 @@ inline constexpr InputDesign kInputs[] = {
 };
 
 // 480 x 480 pixels at 96 dots per inch, beside the frame.
-inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
+inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
                                         "SarvoDiagramPicture"};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
@@ -43,11 +43,11 @@ std::string HelpText();
 std::string AboutText();
 
 // Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
-void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
 
 // The picture for the boxes as they stand: the diagram and the check, or a broken rule.
-Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
+design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
 
-const WindowDescription& DiagramaWindow();
+const design::WindowDescription& DiagramaWindow();
 
-}  // namespace sarvo::design::diagrama
+}  // namespace sarvo::diagrama

@@ -1,6 +1,6 @@
 #include "diagrama/interaction_diagram.h"
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 Domain DomainOfPlane(int index) {
     return index == 0 ? Domain::D1 : static_cast<Domain>((index - 1) / kStepsPerDomain);
@@ -32,4 +32,4 @@ DiagramRow RowOfDiagram(const InteractionDiagram& diagram, int row) {
     return {Side::Minus, DomainOfPlane(index), diagram.planes[index], diagram.minus[index]};
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

@@ -9,7 +9,7 @@
 // 4a and 5 to pure compression (index 240); the two sides share both ends, so side "+"
 // followed by side "−" run backwards is one closed curve.
 
-namespace sarvo {
+namespace sarvo::diagrama {
 
 inline constexpr int kStepsPerDomain = 40;
 inline constexpr int kPlanesPerSide = kDomainCount * kStepsPerDomain + 1;
@@ -42,4 +42,4 @@ struct DiagramRow {
 
 DiagramRow RowOfDiagram(const InteractionDiagram& diagram, int row);
 
-}  // namespace sarvo
+}  // namespace sarvo::diagrama

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -221,7 +222,7 @@ void DrawAxes(Picture& p, const MomentScale& s) {
 }
 
 void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint>& contour) {
-    const ColumnInput& in = e.input;
+    const ColumnLoads& in = e.loads;
     const ColumnCheck& check = e.check;
     double minX = std::min(0.0, in.MxSd);
     double maxX = std::max(0.0, in.MxSd);

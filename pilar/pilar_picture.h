@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "pilar/pilar_run.h"
+#include "pilar/pilar_evaluation.h"
 #include "window/drawing.h"
 
 // Sarvo Pilar's picture, 900 x 505 pixels on white. On the left the section to scale:

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "encoding/windows1252.h"
-#include "files/report_error.h"
+#include "files/output_files.h"
 #include "numbers/report_text.h"
-#include "pilar/pilar_run.h"
+#include "pilar/pilar_evaluation.h"
 
 namespace sarvo::pilar {
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kDomainNames[kDomainCount] = {"1", "2", "3", "4", "4a", "5"};
 
-void WriteInputs(ReportText& r, const ColumnInput& in) {
+void WriteInputs(ReportText& r, const ColumnInput& in, const ColumnLoads& loads) {
     r.Line(" Dados");
     r.NumberLine("  fck(MPa)=", in.fck);
     r.NumberLine("  fyk(MPa)=", in.fyk);
@@ -27,11 +27,11 @@ void WriteInputs(ReportText& r, const ColumnInput& in) {
     r.NumberLine("  fi(mm)=", in.fi);
     r.NumberLine("  nx=", in.nx);
     r.NumberLine("  ny=", in.ny);
-    r.NumberLine("  NSd(kN)=", in.NSd);
-    r.NumberLine("  MxSd(kNcm)=", in.MxSd);
-    r.NumberLine("  MySd(kNcm)=", in.MySd);
+    r.NumberLine("  NSd(kN)=", loads.NSd);
+    r.NumberLine("  MxSd(kNcm)=", loads.MxSd);
+    r.NumberLine("  MySd(kNcm)=", loads.MySd);
     // An empty box: nothing after "=".
-    for (const auto& [label, value] : {std::pair{"  Mxmín(kNcm)=", in.Mxmin}, {"  Mymín(kNcm)=", in.Mymin}}) {
+    for (const auto& [label, value] : {std::pair{"  Mxmín(kNcm)=", loads.Mxmin}, {"  Mymín(kNcm)=", loads.Mymin}}) {
         if (value) {
             r.NumberLine(label, *value);
         } else {
@@ -40,7 +40,7 @@ void WriteInputs(ReportText& r, const ColumnInput& in) {
     }
 }
 
-void WriteParameters(ReportText& r, const ColumnSection& section) {
+void WriteParameters(ReportText& r, const ColumnSection& section, double NSd) {
     const ColumnInput& in = section.input();
     const ColumnValues& v = section.values();
     r.Line(" Parâmetros");
@@ -56,8 +56,8 @@ void WriteParameters(ReportText& r, const ColumnSection& section) {
     r.NumberLine("  As(cm²)=", v.As);
     r.NumberLine("  Nt=", v.Nt);
     r.NumberLine("  Nc=", v.Nc);
-    r.NumberLine("  ni=", in.NSd / (in.hx * in.hy * v.fcd));
-    r.NumberLine("  NSd/Nc=", in.NSd / v.Nc);
+    r.NumberLine("  ni=", NSd / (in.hx * in.hy * v.fcd));
+    r.NumberLine("  NSd/Nc=", NSd / v.Nc);
     r.Line(" Barras");
     int k = 1;
     for (const Bar& bar : section.bars()) {
@@ -127,8 +127,8 @@ std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSepara
     r.Line(" Programa Sarvo Pilar - Flexão Composta Oblíqua");
     r.Line(" Cálculo pela NBR-6118:2023 Domínios 1 a 5, diagrama parábola-retângulo");
     r.Line(" Unidades: F=kN L=cm Ep=% fi=mm");
-    WriteInputs(r, e.input);
-    WriteParameters(r, *e.section);
+    WriteInputs(r, e.input, e.loads);
+    WriteParameters(r, *e.section, e.loads.NSd);
     WriteContour(r, *e.section, e.check);
     WriteCheck(r, e.check);
     r.Line(" Observações");
@@ -138,11 +138,7 @@ std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSepara
     for (const std::string& note : e.notes) {
         r.Line("  " + note);
     }
-    std::optional<std::string> bytes = EncodeWindows1252(r.text());
-    if (!bytes) {
-        throw ReportError("text without a place in Windows-1252");
-    }
-    return std::move(*bytes);
+    return ReportBytes(r.text());
 }
 
 }  // namespace sarvo::pilar

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "files/report_error.h"
-#include "files/whole_file.h"
+#include "files/output_files.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
-#include "pilar/detailing_notes.h"
+#include "window/message_texts.h"
+#include "column/detailing_notes.h"
 #include "pilar/pilar_report.h"
 
 namespace sarvo::pilar {
@@ -71,7 +71,7 @@ std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnIn
     return std::nullopt;
 }
 
-void Store(Box box, double value, ColumnInput& in) {
+void Store(Box box, double value, ColumnInput& in, ColumnLoads& loads) {
     switch (box) {
         case Box::fck: in.fck = value; break;
         case Box::fyk: in.fyk = value; break;
@@ -83,15 +83,16 @@ void Store(Box box, double value, ColumnInput& in) {
         case Box::fi: in.fi = value; break;
         case Box::nx: in.nx = static_cast<int>(value); break;
         case Box::ny: in.ny = static_cast<int>(value); break;
-        case Box::NSd: in.NSd = value; break;
-        case Box::MxSd: in.MxSd = value; break;
-        case Box::MySd: in.MySd = value; break;
-        case Box::Mxmin: in.Mxmin = value; break;
-        case Box::Mymin: in.Mymin = value; break;
+        case Box::NSd: loads.NSd = value; break;
+        case Box::MxSd: loads.MxSd = value; break;
+        case Box::MySd: loads.MySd = value; break;
+        case Box::Mxmin: loads.Mxmin = value; break;
+        case Box::Mymin: loads.Mymin = value; break;
     }
 }
 
-std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, ColumnInput& input) {
+std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, ColumnInput& input,
+                                     ColumnLoads& loads) {
     for (int i = 0; i < kBoxCount; ++i) {
         const Box box = static_cast<Box>(i);
         if ((box == Box::Mxmin || box == Box::Mymin) && IsBlank(texts[i])) {
@@ -104,7 +105,7 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
         if (std::optional<std::string> broken = BrokenValueRule(box, *value, input)) {
             return broken;
         }
-        Store(box, *value, input);
+        Store(box, *value, input, loads);
     }
     return std::nullopt;
 }
@@ -145,7 +146,7 @@ BoxTexts ReadBoxTexts(RunWindow& window) {
 
 void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation) {
     evaluation = {};
-    evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input);
+    evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input, evaluation.loads);
     if (evaluation.brokenRule) {
         return;
     }
@@ -154,12 +155,12 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
         return;
     }
-    evaluation.check = CheckColumn(section);
+    evaluation.check = column::CheckColumn(section, evaluation.loads);
     if (!CheckFinite(evaluation.check)) {
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
         return;
     }
-    evaluation.notes = DetailingNotes(section, decimalSeparator);
+    evaluation.notes = column::DetailingNotes(section, evaluation.loads.NSd, decimalSeparator);
 }
 
 std::string AxialRangeText(const ColumnValues& values, std::string_view separator) {
@@ -208,13 +209,12 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator,
         return {*evaluation->brokenRule, MessageIcon::Critical};
     }
     const Evaluation& e = *evaluation;
-    const char* file = kReportFileName;
-    try {
-        ReplaceFileWhole(file, PilarReportBytes(e, decimalSeparator));
-        file = kPictureFileName;
-        ReplaceFileWhole(file, picture(e));
-    } catch (const ReportError&) {
-        return {"Não foi possível gravar " + std::string(file) + " na pasta do programa.", MessageIcon::Critical};
+    const std::optional<std::string> failed = WriteOutputFiles({
+        {kReportFileName, [&] { return PilarReportBytes(e, decimalSeparator); }},
+        {kPictureFileName, [&] { return picture(e); }},
+    });
+    if (failed) {
+        return {CouldNotWriteText(*failed), MessageIcon::Critical};
     }
     return VerdictMessage(e, decimalSeparator);
 }

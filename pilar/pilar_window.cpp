@@ -7,7 +7,7 @@
 #include "window/message_texts.h"
 #include "window/svg_drawing.h"
 
-namespace sarvo::design::pilar {
+namespace sarvo::pilar {
 
 namespace {
 
@@ -75,7 +75,7 @@ std::string AboutText() {
     });
 }
 
-void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
+void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
     RunFamilyMenuCommand(
         command, window,
         [&] {
@@ -89,14 +89,14 @@ void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view dec
         &HelpText, &AboutText);
 }
 
-Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
     const auto evaluation = std::make_unique<::sarvo::pilar::Evaluation>();
     ::sarvo::pilar::Evaluate(::sarvo::pilar::ReadBoxTexts(window), decimalSeparator, *evaluation);
     return ::sarvo::pilar::PilarPicture(*evaluation, decimalSeparator);
 }
 
-const WindowDescription& PilarWindow() {
-    static constexpr WindowDescription kWindow{
+const design::WindowDescription& PilarWindow() {
+    static constexpr design::WindowDescription kWindow{
         {"sarvo-pilar", "Sarvo Pilar", kUsage},
         "frmPilar",
         "Sarvo Pilar",
@@ -115,4 +115,4 @@ const WindowDescription& PilarWindow() {
     return kWindow;
 }
 
-}  // namespace sarvo::design::pilar
+}  // namespace sarvo::pilar

@@ -11,18 +11,18 @@
 // family's menu bar (design::kMenuBar), whose commands run this program's calculation,
 // help and about.
 
-namespace sarvo::design::pilar {
+namespace sarvo::pilar {
 
-inline constexpr FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 6975}, 17};
+inline constexpr design::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 6975}, 17};
 
 // In tab order; the first box has the focus at start. The family's materials boxes in
 // their places (a C25 to start with); the column, its bars and their count in pairs below them; NSd on the
 // left of the sixth row and the moments and the envelope's semi-axes down the right.
-inline constexpr InputDesign kInputs[] = {
-    WithStartupText(kFckInput, "25"),
-    kFykInput,
-    kGmcInput,
-    kGmsInput,
+inline constexpr design::InputDesign kInputs[] = {
+    design::WithStartupText(design::kFckInput, "25"),
+    design::kFykInput,
+    design::kGmcInput,
+    design::kGmsInput,
     {TextBox::txthx, "txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)", {360, 2040, 735, 255},
      "Dimensão da seção na direção x"},
     {TextBox::txthy, "txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)", {2640, 2040, 735, 255},
@@ -48,7 +48,7 @@ inline constexpr InputDesign kInputs[] = {
 };
 
 // 900 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 13500, 7575}, 16, "Seção e contorno resistente",
+inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 13500, 7575}, 16, "Seção e contorno resistente",
                                         "SarvoPilarPicture"};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
@@ -58,12 +58,12 @@ std::string HelpText();
 std::string AboutText();
 
 // Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
-void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
 
 // The picture for the boxes as they stand: the section, the contour and the check, or a
 // broken rule.
-Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
+design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
 
-const WindowDescription& PilarWindow();
+const design::WindowDescription& PilarWindow();
 
-}  // namespace sarvo::design::pilar
+}  // namespace sarvo::pilar

@@ -2,5 +2,5 @@
 #include "qt/window_program.h"
 
 int main(int argc, char* argv[]) {
-    return sarvo::RunWindowProgram(argc, argv, sarvo::design::diagrama::DiagramaWindow());
+    return sarvo::RunWindowProgram(argc, argv, sarvo::diagrama::DiagramaWindow());
 }

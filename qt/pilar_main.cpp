@@ -1,4 +1,4 @@
 #include "pilar/pilar_window.h"
 #include "qt/window_program.h"
 
-int main(int argc, char* argv[]) { return sarvo::RunWindowProgram(argc, argv, sarvo::design::pilar::PilarWindow()); }
+int main(int argc, char* argv[]) { return sarvo::RunWindowProgram(argc, argv, sarvo::pilar::PilarWindow()); }

@@ -1,5 +1,6 @@
 #include "sarvo/design_values.h"
 
+#include "nbr6118/steel.h"
 #include "sarvo/single_precision.h"
 
 namespace sarvo {
@@ -11,7 +12,7 @@ DesignValues DeriveDesignValues(const DesignInput& input) {
     v.fcd = Store(Divide(v.fckKN, input.Gmc));
     v.fyd = Store(Divide(v.fykKN, input.Gms));
     v.d = Store(static_cast<double>(input.h) - input.dl);
-    v.Epyd = Store((100 * static_cast<double>(v.fyd)) / 21000);
+    v.Epyd = Store((100 * static_cast<double>(v.fyd)) / nbr6118::kSteelModulus);
     return v;
 }
 

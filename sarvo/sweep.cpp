@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "nbr6118/concrete.h"
+#include "nbr6118/steel.h"
 #include "sarvo/single_precision.h"
 
 namespace sarvo {
 
 namespace {
 
-constexpr double kSteelModulus = 21000;  // kN/cm²
+// Sarvo's rectangular block and ultimate shortening, those of the classes up to C50.
+constexpr double kAlphac = nbr6118::kAlphacUpToC50;
+constexpr double kLambda = nbr6118::kLambdaUpToC50;
+constexpr double kEpcu = nbr6118::kEpcuUpToC50;
+using nbr6118::kSteelModulus;
 
 // Stress of the elastic and perfectly plastic steel; a strain equal to Epyd yields.
 float SteelStress(float strain, const DesignValues& values) {
@@ -32,14 +38,14 @@ void SweepNeutralAxis(const DesignInput& in, const DesignValues& v, const RowSin
         }
         x = next;
         r.x = x;
-        r.Rcd = Store(0.85 * v.fcd * in.bw * 0.8 * x);
-        r.Eps1 = Store(Divide(0.35 * (static_cast<double>(x) - in.dl), x));
+        r.Rcd = Store(kAlphac * v.fcd * in.bw * kLambda * x);
+        r.Eps1 = Store(Divide(kEpcu * (static_cast<double>(x) - in.dl), x));
         r.Sgs1d = SteelStress(r.Eps1, v);
         if (r.Eps1 < 0) {
             continue;  // the top layer would be stretched
         }
         r.Rs1d = Store(static_cast<double>(r.Sgs1d) * in.As1);
-        r.Eps2 = Store(Divide(0.35 * (static_cast<double>(v.d) - x), x));
+        r.Eps2 = Store(Divide(kEpcu * (static_cast<double>(v.d) - x), x));
         if (r.Eps2 > 1) {
             continue;  // beyond the steel's 1 % limit: domain 2
         }
@@ -48,7 +54,7 @@ void SweepNeutralAxis(const DesignInput& in, const DesignValues& v, const RowSin
             continue;  // x beyond d: the bottom layer would be shortened
         }
         r.Rs2d = Store(static_cast<double>(r.Sgs2d) * in.As2);
-        r.MRd = Store(static_cast<double>(r.Rcd) * (0.5 * in.h - 0.4 * x) +
+        r.MRd = Store(static_cast<double>(r.Rcd) * (0.5 * in.h - kLambda / 2 * x) +
                       (static_cast<double>(r.Rs1d) + r.Rs2d) * (0.5 * in.h - in.dl));
         r.NRd = Store((static_cast<double>(r.Rcd) + r.Rs1d) - r.Rs2d);
         r.e = Store(Divide(r.MRd, r.NRd));

@@ -19,4 +19,4 @@ bash scripts/fuzz.sh --repeatable "${SARVO_FUZZ_SECONDS:-60}"
 bash scripts/test-windows.sh
 
 # The release files built again in other folders: the same bytes.
-bash tests/reproducible_build_test.sh
+bash tests/packaging/reproducible_build_test.sh

@@ -4,5 +4,5 @@
 #include "win/window_program.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    return sarvo::RunWindowProgram(instance, showCommand, sarvo::design::diagrama::DiagramaWindow());
+    return sarvo::RunWindowProgram(instance, showCommand, sarvo::diagrama::DiagramaWindow());
 }

@@ -2,6 +2,10 @@
 
 namespace sarvo {
 
+std::string CouldNotWriteText(std::string_view name) {
+    return "Não foi possível gravar " + std::string(name) + " na pasta do programa.";
+}
+
 std::string JoinLines(std::initializer_list<std::string_view> lines) {
     std::string text;
     for (const std::string_view line : lines) {

@@ -16,6 +16,9 @@ namespace sarvo {
 inline constexpr const char* kHelpTitle = "Ajuda:";
 inline constexpr const char* kAboutTitle = "Sobre";
 
+// The critical box of a run whose file `name` could not be written.
+std::string CouldNotWriteText(std::string_view name);
+
 // The lines joined by one line feed each, none at the end.
 std::string JoinLines(std::initializer_list<std::string_view> lines);
 

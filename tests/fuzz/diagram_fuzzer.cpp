@@ -92,7 +92,7 @@ void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
 // The picture the window draws for an evaluation, as its SVG: every coordinate finite,
 // and the last text the verdict line or the message in its place.
 std::string CheckedPicture(const Evaluation& evaluation, char sep) {
-    const design::Drawing drawing = design::DiagramPicture(evaluation, std::string_view(&sep, 1));
+    const design::Drawing drawing = DiagramPicture(evaluation, std::string_view(&sep, 1));
     for (const design::Primitive& p : drawing.primitives) {
         Check(std::isfinite(p.from.x) && std::isfinite(p.from.y) && std::isfinite(p.to.x) && std::isfinite(p.to.y) &&
                   std::isfinite(p.size),

@@ -21,7 +21,7 @@
 #include "sarvo/design_values.h"
 #include "sarvo/modRun.h"
 #include "sarvo/report_file.h"
-#include "tests/fake_window.h"
+#include "tests/support/fake_window.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a program's "Calcular" writes: its files in turn (the report, then its picture),
+// each whole or not at all, in the current folder.
+
+namespace sarvo {
+
+struct OutputFile {
+    std::string_view name;
+    // Made when its turn comes; throws ReportError where it cannot be made.
+    std::function<std::string()> bytes;
+};
+
+// Writes each file in turn, whole or not at all, and stops at the first that cannot be
+// made or written: its name, or none when all were written. The files before it are
+// written, that one and those after it are as they were, and no temporary file is left.
+std::optional<std::string> WriteOutputFiles(std::initializer_list<OutputFile> files);
+
+// The bytes of a report's text (UTF-8) in the family's code page, Windows-1252; throws
+// ReportError for a character it has no place for.
+std::string ReportBytes(std::string_view text);
+
+}  // namespace sarvo

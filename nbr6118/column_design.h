@@ -1,0 +1,16 @@
+#pragma once
+
+// What NBR 6118:2023 asks of a column's design forces, besides its resistance. Lengths in
+// cm, forces in kN, moments in kN·cm.
+
+namespace sarvo::nbr6118 {
+
+// The minimum first-order moment of a direction (11.3.3.4.3), h the section's side in
+// that direction.
+inline double MinimumMoment(double NSd, double h) { return NSd * (1.5 + 0.03 * h); }
+
+// The factor on the design forces of a column whose smaller side b is below 19 cm
+// (13.2.3, table 13.1); 1 from 19 cm up.
+inline double GammaN(double b) { return b < 19 ? 1.95 - 0.05 * b : 1; }
+
+}  // namespace sarvo::nbr6118

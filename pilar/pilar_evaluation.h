@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "column/column_check.h"
+#include "window/run_window.h"
+
+// Sarvo Pilar's evaluation of its fifteen boxes: the rules box by box, and when none is
+// broken the column's check under the design triple and its detailing notes.
+
+namespace sarvo::pilar {
+
+using column::AxialRange;
+using column::Bar;
+using column::ColumnCheck;
+using column::ColumnForces;
+using column::ColumnInput;
+using column::ColumnLoads;
+using column::ColumnSection;
+using column::ColumnValues;
+using column::ContourPoint;
+using column::Domain;
+using column::kAproxExponent;
+using column::kDomainCount;
+using column::kQuarterSteps;
+using column::MirroredContour;
+using column::StrainField;
+
+inline constexpr int kBoxCount = 15;
+
+// The boxes in tab order, which is the order their rules are checked in.
+enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, NSd, MxSd, MySd, Mxmin, Mymin };
+
+inline constexpr std::array<std::string_view, kBoxCount> kBoxLabels = {
+    "fck(MPa)", "fyk(MPa)", "Gmc",        "Gms",        "hx(cm)",      "hy(cm)",     "d'(cm)",      "fi(mm)",
+    "nx",       "ny",       "NSd(kN)",    "MxSd(kNcm)", "MySd(kNcm)",  "Mxmín(kNcm)", "Mymín(kNcm)",
+};
+
+// The window's boxes, in the same order.
+inline constexpr std::array<TextBox, kBoxCount> kTextBoxes = {
+    TextBox::txtfckMPa, TextBox::txtfykMPa, TextBox::txtGmc,  TextBox::txtGms,  TextBox::txthx,
+    TextBox::txthy,     TextBox::txtdl,     TextBox::txtfi,   TextBox::txtnx,   TextBox::txtny,
+    TextBox::txtNSd,    TextBox::txtMxSd,   TextBox::txtMySd, TextBox::txtMxmin, TextBox::txtMymin,
+};
+
+using BoxTexts = std::array<std::string, kBoxCount>;
+
+// Results whose magnitudes pass what a double holds: no rule of the boxes forbids them.
+inline constexpr std::string_view kOutOfRangeMessage = "Os valores dados excedem o alcance do cálculo.";
+
+struct Evaluation {
+    std::optional<std::string> brokenRule;  // the message of the first rule broken
+    ColumnInput input;
+    ColumnLoads loads;
+    std::optional<ColumnSection> section;
+    ColumnCheck check;
+    std::vector<std::string> notes;  // with the user's separator
+};
+
+// Reads the boxes with the user's decimal separator (UTF-8) and the family's strict
+// reading, checks the rules box by box, and when none is broken checks the column.
+// Writes nothing.
+void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation);
+
+// Nt as the picture and the message box give the range: "de −874,3 a 2331,9 kN".
+std::string AxialRangeText(const ColumnValues& values, std::string_view decimalSeparator);
+
+}  // namespace sarvo::pilar

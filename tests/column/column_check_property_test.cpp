@@ -1,0 +1,242 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "column/column_check.h"
+#include "tests/support/column_input.h"
+
+// FS and FSmín against a brute-force search of the exact contour, each plane found
+// afresh for its own direction all round (no symmetry assumed): thousands of directions,
+// denser near the axes, where the section's depth across the neutral axis has a corner;
+// every sign change of the distance from the ray solved on θ; every local minimum of the
+// envelope norm refined by golden sections. On random columns, FS and FSmín are never
+// above the brute force's, and agree with it.
+
+namespace sarvo::column {
+namespace {
+
+using testing::ColumnCase;
+
+// The directions of the brute force: every 0.1°, and every 0.01° within 1.5° of each axis.
+std::vector<double> BruteForceDirections() {
+    std::vector<double> thetas;
+    for (int i = 0; i < 3600; ++i) {
+        thetas.push_back(0.1 * i);
+    }
+    for (const double axis : {0.0, 90.0, 180.0, 270.0, 360.0}) {
+        for (int i = -150; i <= 150; ++i) {
+            const double theta = axis + 0.01 * i;
+            if (theta >= 0 && theta < 360) {
+                thetas.push_back(theta);
+            }
+        }
+    }
+    std::sort(thetas.begin(), thetas.end());
+    thetas.erase(std::unique(thetas.begin(), thetas.end(), [](double a, double b) { return b - a < 1e-9; }),
+                 thetas.end());
+    return thetas;
+}
+
+class BruteForce {
+public:
+    BruteForce(const ColumnSection& section, const ColumnLoads& loads) : section_(section), loads_(loads) {
+        for (const double theta : BruteForceDirections()) {
+            const Direction direction = DirectionOf(section_, theta);
+            const PathPoint* hint = contour_.empty() ? nullptr : &contour_.back().point;
+            contour_.push_back({direction, *PlaneAtN(section_, direction, loads_.NSd, hint)});
+        }
+    }
+
+    // The nearest crossing of the ray with the contour, in units of the triple.
+    double Factor() const {
+        const double length = std::hypot(loads_.MxSd, loads_.MySd);
+        const double rx = loads_.MxSd / length;
+        const double ry = loads_.MySd / length;
+        auto across = [&](const ContourPoint& p) { return p.point.forces.Mx * ry - p.point.forces.My * rx; };
+        double nearest = std::numeric_limits<double>::infinity();
+        const std::size_t count = contour_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const ContourPoint& p = contour_[i];
+            const ContourPoint& q = contour_[(i + 1) % count];
+            if (across(p) * across(q) > 0) {
+                continue;
+            }
+            double low = p.direction.theta;
+            double high = i + 1 < count ? q.direction.theta : 360;
+            const double sign = across(p) < 0 ? -1 : 1;
+            for (int k = 0; k < 60; ++k) {
+                const double middle = (low + high) / 2;
+                (sign * across(At(middle)) > 0 ? low : high) = middle;
+            }
+            const ContourPoint crossing = At((low + high) / 2);
+            const double along = crossing.point.forces.Mx * rx + crossing.point.forces.My * ry;
+            if (along > 0) {
+                nearest = std::min(nearest, along);
+            }
+        }
+        return std::isinf(nearest) ? 0 : nearest / length;
+    }
+
+    // The least envelope norm: every sampled local minimum refined between its neighbours.
+    double Envelope(double Mxmin, double Mymin) const {
+        auto norm = [&](const ContourPoint& p) { return std::hypot(p.point.forces.Mx / Mxmin, p.point.forces.My / Mymin); };
+        const std::size_t count = contour_.size();
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < count; ++i) {
+            const ContourPoint& before = contour_[(i + count - 1) % count];
+            const ContourPoint& after = contour_[(i + 1) % count];
+            const double here = norm(contour_[i]);
+            least = std::min(least, here);
+            if (here > norm(before) || here > norm(after)) {
+                continue;
+            }
+            double low = contour_[i].direction.theta - std::fmod(contour_[i].direction.theta - before.direction.theta + 360, 360);
+            double high = contour_[i].direction.theta + std::fmod(after.direction.theta - contour_[i].direction.theta + 360, 360);
+            constexpr double kGolden = 0.6180339887498949;
+            double a = high - kGolden * (high - low);
+            double b = low + kGolden * (high - low);
+            double fa = norm(At(a));
+            double fb = norm(At(b));
+            for (int k = 0; k < 80; ++k) {
+                if (fa < fb) {
+                    high = b;
+                    b = a;
+                    fb = fa;
+                    a = high - kGolden * (high - low);
+                    fa = norm(At(a));
+                } else {
+                    low = a;
+                    a = b;
+                    fa = fb;
+                    b = low + kGolden * (high - low);
+                    fb = norm(At(b));
+                }
+            }
+            least = std::min({least, fa, fb});
+        }
+        return least;
+    }
+
+private:
+    ContourPoint At(double theta) const {
+        const Direction direction = DirectionOf(section_, theta);
+        return {direction, *PlaneAtN(section_, direction, loads_.NSd)};
+    }
+
+    const ColumnSection& section_;
+    const ColumnLoads& loads_;
+    std::vector<ContourPoint> contour_;
+};
+
+void ExpectAgreement(const ColumnCase& in, const std::string& at) {
+    const ColumnSection section(in);
+    const ColumnCheck check = CheckColumn(section, in);
+    const BruteForce brute(section, in);
+    if (!check.nullMoments) {
+        const double FS = brute.Factor();
+        EXPECT_LE(check.FS, FS * (1 + 1e-9)) << at;
+        EXPECT_NEAR(check.FS, FS, 1e-8 * FS) << at;
+    }
+    if (check.envelopeApplies) {
+        const double FSmin = brute.Envelope(check.Mxmin, check.Mymin);
+        EXPECT_LE(check.FSmin, FSmin * (1 + 1e-9)) << at;
+        EXPECT_NEAR(check.FSmin, FSmin, 1e-8 * FSmin) << at;
+    }
+}
+
+TEST(CheckColumnProperty, AgreesWithABruteForceSearchOfTheExactContour) {
+    std::mt19937_64 random(20261213);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int trial = 0; trial < 30; ++trial) {
+        ColumnCase in = testing::StartupColumnInput();
+        in.fck = uniform(20, 90);
+        in.fyk = uniform(400, 600);
+        in.hx = uniform(15, 80);
+        in.hy = uniform(15, 80);
+        in.dl = uniform(2.5, 5);
+        in.fi = uniform(10, 25);
+        in.nx = whole(2, 6);
+        in.ny = whole(2, 6);
+        const ColumnSection probe(in);
+        in.NSd = uniform(probe.values().Nt, probe.values().Nc) * 0.98;
+        // A triple near the contour, in a random direction.
+        const Direction direction = DirectionOf(probe, uniform(0, 360));
+        const ColumnForces onContour = PlaneAtN(ColumnSection(in), direction, in.NSd)->forces;
+        const double scale = uniform(0.9, 1.1);
+        in.MxSd = onContour.Mx * scale * uniform(0.8, 1.2);
+        in.MySd = onContour.My * scale;
+        ExpectAgreement(in, "trial " + std::to_string(trial));
+    }
+}
+
+// Where FSmín hides between sampled directions: NSd high on few heavy bars in unequal
+// sides, with domain 5 near the axes, where the envelope norm has corners (domain
+// changes, bars yielding, the axes) and several dips between them. Sampling every 5°
+// and refining the least samples misses three of these.
+TEST(CheckColumnProperty, EnvelopeFactorInTheNotchesAgreesWithABruteForce) {
+    std::mt19937_64 random(3);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int trial = 0; trial < 100; ++trial) {
+        ColumnCase in = testing::StartupColumnInput();
+        in.fck = uniform(25, 65);
+        in.hx = uniform(20, 60);
+        in.hy = in.hx * uniform(0.4, 1);
+        in.dl = uniform(3, 5);
+        in.fi = uniform(12.5, 32);
+        in.nx = whole(2, 4);
+        in.ny = whole(2, 4);
+        const ColumnSection probe(in);
+        in.NSd = probe.values().Nc * uniform(0.4, 0.95);
+        if (whole(0, 1) == 1) {
+            // An envelope with second-order effects, of its own shape.
+            in.Mxmin = in.NSd * (1.5 + 0.03 * in.hx) * uniform(1, 3);
+            in.Mymin = in.NSd * (1.5 + 0.03 * in.hy) * uniform(1, 3);
+        }
+        in.MxSd = in.NSd * uniform(-2, 2);
+        in.MySd = in.NSd * uniform(-2, 2);
+        ExpectAgreement(in, "notch trial " + std::to_string(trial));
+    }
+}
+
+// The two columns where samples every 5° missed FSmín: a domain-5 dip beside the axis,
+// and one between a bar's yielding and the next sample.
+TEST(CheckColumnProperty, EnvelopeDipsBetweenSamplesAreFound) {
+    ColumnCase a = testing::StartupColumnInput();
+    a.fck = 40;
+    a.hx = 40;
+    a.hy = 30;
+    a.dl = 5;
+    a.fi = 12.5;
+    a.nx = 4;
+    a.ny = 3;
+    a.NSd = 2772;
+    a.MxSd = 5000;
+    a.MySd = 2000;
+    ColumnCase b = testing::StartupColumnInput();
+    b.fck = 20;
+    b.hx = 40;
+    b.hy = 20;
+    b.fi = 32;
+    b.nx = 2;
+    b.ny = 2;
+    b.NSd = 1159.4;
+    b.MxSd = 3000;
+    b.MySd = 1000;
+    b.Mxmin = 8875;
+    b.Mymin = 6900;
+    for (const auto& [in, FSmin] : {std::pair{a, 0.9992622}, {b, 0.9982578}}) {
+        const ColumnCheck check = CheckColumn(ColumnSection(in), in);
+        EXPECT_NEAR(check.FSmin, FSmin, 3e-6 * FSmin);
+        EXPECT_FALSE(check.Adequate());
+    }
+}
+
+}  // namespace
+}  // namespace sarvo::column

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Each folder includes only from itself and the folders it may lean on: the platform's
+# folders from none of the programs, and no program from another.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+declare -A allowed=(
+  [numbers]="numbers"
+  [nbr6118]="nbr6118"
+  [encoding]="encoding"
+  [files]="files encoding"
+  [window]="numbers window"
+  [column]="numbers nbr6118 column"
+  [sarvo]="numbers nbr6118 encoding files window sarvo"
+  [diagrama]="numbers nbr6118 encoding files window diagrama"
+  [pilar]="numbers nbr6118 column encoding files window pilar"
+)
+status=0
+for folder in "${!allowed[@]}"; do
+  while IFS= read -r line; do
+    file=${line%%:*}
+    included=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<< "${line#*:}")
+    if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
+      echo "$file includes from $included/, which $folder/ may not lean on"
+      status=1
+    fi
+  done < <(grep -rn --include='*.h' --include='*.cpp' '#include "[^"]*/' "$folder" || true)
+done
+exit $status

@@ -1,0 +1,84 @@
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "sarvo/help_texts.h"
+#include "sarvo/report_file.h"
+#include "sarvo/sarvo_window.h"
+#include "sarvo/section_drawing.h"
+#include "tests/support/fake_window.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
+
+// The window as every platform renders it: its start-up texts calculate in the user's
+// locale, its menu commands reach the run and the texts, and its drawing fits its space.
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+
+const design::InputDesign& Input(TextBox box) {
+    for (const design::InputDesign& input : design::kInputs) {
+        if (input.box == box) {
+            return input;
+        }
+    }
+    throw std::logic_error("no such box");
+}
+
+TEST(WindowDesign, StartupTextsShowTheUsersSeparator) {
+    EXPECT_EQ(design::StartupText(Input(TextBox::txtGms), "."), "1.15");
+    EXPECT_EQ(design::StartupText(Input(TextBox::txtGms), ","), "1,15");
+    EXPECT_EQ(design::StartupText(Input(TextBox::txtDtx), "\xD9\xAB"), "0\xD9\xAB" "1");
+    EXPECT_EQ(design::StartupText(Input(TextBox::txtfykMPa), ","), "500");
+}
+
+TEST(WindowDesign, CalcularWithTheStartupTextsWritesTheGoldenReportInEitherLocale) {
+    for (const auto& [separator, golden] : {std::pair{".", "startup_point.txt"}, std::pair{",", "startup_comma.txt"}}) {
+        ScratchFolder folder;
+        FakeWindow window;
+        for (const design::InputDesign& input : design::kInputs) {
+            window.texts[input.box] = design::StartupText(input, separator);
+        }
+        design::RunMenuCommand(design::MenuCommand::Run, window, separator);
+        ASSERT_EQ(window.messages.size(), 1u) << separator;
+        EXPECT_EQ(window.messages[0].icon, MessageIcon::Information) << separator;
+        EXPECT_EQ(ReadBytes(ReportFile::kFileName), ReadBytes(std::filesystem::path(SARVO_TEST_DATA_DIR) / golden))
+            << separator;
+    }
+}
+
+TEST(WindowDesign, HelpAndAboutShowTheirTextsWithoutIcon) {
+    FakeWindow window;
+    design::RunMenuCommand(design::MenuCommand::Help, window, ".");
+    design::RunMenuCommand(design::MenuCommand::About, window, ".");
+    design::RunMenuCommand(design::MenuCommand::Exit, window, ".");  // the platform's to do
+    ASSERT_EQ(window.messages.size(), 2u);
+    EXPECT_EQ(window.messages[0].text, HelpText());
+    EXPECT_EQ(window.messages[0].title, "Ajuda:");
+    EXPECT_EQ(window.messages[1].text, AboutText());
+    EXPECT_EQ(window.messages[1].title, "Sobre");
+    for (const ShownMessage& message : window.messages) {
+        EXPECT_EQ(message.icon, MessageIcon::None);
+    }
+}
+
+TEST(WindowDesign, EveryPrimitiveOfTheDrawingLiesInItsSpace) {
+    ASSERT_FALSE(design::SectionDrawing().empty());
+    for (const design::Primitive& primitive : design::SectionDrawing()) {
+        for (const design::Point p : {primitive.from, primitive.to}) {
+            EXPECT_TRUE(p.x >= 0 && p.x <= design::kDrawingWidth && p.y >= 0 && p.y <= design::kDrawingHeight)
+                << p.x << ", " << p.y;
+        }
+        EXPECT_EQ(primitive.shape == design::Shape::Text, !primitive.text.empty());
+        if (primitive.shape == design::Shape::ArrowHead) {
+            EXPECT_GT(std::hypot(primitive.to.x - primitive.from.x, primitive.to.y - primitive.from.y), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace sarvo
