@@ -50,12 +50,13 @@ class Boxes : public RunWindow {
 public:
     Boxes() {
         for (const design::InputDesign& input : diagrama::kInputs) {
-            texts[input.box] = std::string(input.startupText);
+            texts.emplace_back(input.startupText);
         }
     }
-    std::string ReadFieldText(TextBox box) override { return texts.at(box); }
+    using RunWindow::ReadFieldText;
+    std::string ReadFieldText(int input) override { return texts.at(static_cast<std::size_t>(input)); }
     void ShowMessage(const std::string&, MessageIcon, const std::optional<std::string>&) override {}
-    std::map<TextBox, std::string> texts;
+    std::vector<std::string> texts;
 };
 
 void BM_PictureAfterAKeystroke(benchmark::State& state) {
@@ -63,7 +64,7 @@ void BM_PictureAfterAKeystroke(benchmark::State& state) {
     bool toggle = false;
     for (auto _ : state) {
         // Each keystroke changes a box, as typing does.
-        boxes.texts[TextBox::txtMSd] = toggle ? "6000" : "60000";
+        boxes.texts[static_cast<int>(diagrama::Box::MSd)] = toggle ? "6000" : "60000";
         toggle = !toggle;
         design::Drawing picture = diagrama::DrawPicture(boxes, ".");
         benchmark::DoNotOptimize(picture);

@@ -6,27 +6,12 @@
 #include <string_view>
 
 #include "diagrama/design_check.h"
-#include "window/run_window.h"
+#include "diagrama/diagrama_window.h"
 
 // Sarvo Diagrama's evaluation of its eleven boxes: the rules box by box, and when none
 // is broken the diagram and the check of the design pair.
 
 namespace sarvo::diagrama {
-
-inline constexpr int kBoxCount = 11;
-
-// The boxes in tab order, which is the order their rules are checked in.
-enum class Box { fck, fyk, Gmc, Gms, bw, h, dl, As1, As2, NSd, MSd };
-
-inline constexpr std::array<std::string_view, kBoxCount> kBoxLabels = {
-    "fck(MPa)", "fyk(MPa)", "Gmc", "Gms", "bw(cm)", "h(cm)", "d'(cm)", "As1(cm²)", "As2(cm²)", "NSd(kN)", "MSd(kNcm)",
-};
-
-// The window's boxes, in the same order.
-inline constexpr std::array<TextBox, kBoxCount> kTextBoxes = {
-    TextBox::txtfckMPa, TextBox::txtfykMPa, TextBox::txtGmc, TextBox::txtGms, TextBox::txtbw,  TextBox::txth,
-    TextBox::txtdl,     TextBox::txtAs1,    TextBox::txtAs2, TextBox::txtNSd, TextBox::txtMSd,
-};
 
 using BoxTexts = std::array<std::string, kBoxCount>;
 

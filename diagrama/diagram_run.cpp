@@ -20,38 +20,14 @@ constexpr double DiagramInput::*kBoxFields[kBoxCount] = {
     &DiagramInput::As2, &DiagramInput::NSd, &DiagramInput::MSd,
 };
 
-// The rule a box's value breaks after it read as a number, given the boxes before it.
+// The rule a box's value breaks after it read as a number, given the boxes before it:
+// the family's rule of a shared box, or this program's bound on d'.
 std::optional<std::string> BrokenValueRule(Box box, double value, const DiagramInput& before) {
-    const std::string label(kBoxLabels[static_cast<int>(box)]);
-    switch (box) {
-        case Box::fck:
-            if (!(value > 0 && value <= 90)) {
-                return "fck(MPa) deve ser maior que 0 e no máximo 90.";
-            }
-            break;
-        case Box::fyk:
-        case Box::Gmc:
-        case Box::Gms:
-        case Box::bw:
-        case Box::h:
-            if (!(value > 0)) {
-                return label + " deve ser maior que 0.";
-            }
-            break;
-        case Box::dl:
-            if (!(value > 0 && value < before.h / 2)) {
-                return "d'(cm) deve ser maior que 0 e menor que h/2.";
-            }
-            break;
-        case Box::As1:
-        case Box::As2:
-            if (value < 0) {
-                return label + " não pode ser negativo.";
-            }
-            break;
-        case Box::NSd:
-        case Box::MSd:
-            break;
+    if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
+        return broken;
+    }
+    if (box == Box::dl && !(value > 0 && value < before.h / 2)) {
+        return "d'(cm) deve ser maior que 0 e menor que h/2.";
     }
     return std::nullopt;
 }
@@ -60,7 +36,7 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
     for (int i = 0; i < kBoxCount; ++i) {
         const std::optional<double> value = ReadNumber(texts[i], separator);
         if (!value) {
-            return "Valor inválido em " + std::string(kBoxLabels[i]) + ".";
+            return "Valor inválido em " + std::string(kInputs[i].caption) + ".";
         }
         if (std::optional<std::string> broken = BrokenValueRule(static_cast<Box>(i), *value, input)) {
             return broken;
@@ -151,7 +127,7 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator)
 BoxTexts ReadBoxTexts(RunWindow& window) {
     BoxTexts texts;
     for (int i = 0; i < kBoxCount; ++i) {
-        texts[i] = window.ReadFieldText(kTextBoxes[i]);
+        texts[i] = window.ReadFieldText(i);
     }
     return texts;
 }

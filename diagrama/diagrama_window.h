@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,23 @@ inline constexpr design::InputDesign kInputs[] = {
     design::kDlInput,
     design::InTabOrder(design::kAs1Input, 8),
     design::InTabOrder(design::kAs2Input, 9),
-    {TextBox::txtNSd, "txtNSd", {1080, 4080, 975, 375}, "300", 10, "Label30", "NSd(kN)", {240, 4200, 855, 255},
+    {"txtNSd", {1080, 4080, 975, 375}, "300", 10, "Label30", "NSd(kN)", {240, 4200, 855, 255},
      "Força normal de cálculo (compressão positiva)"},
-    {TextBox::txtMSd, "txtMSd", {3360, 4080, 975, 375}, "6000", 11, "Label31", "MSd(kNcm)", {2280, 4200, 1095, 255},
+    {"txtMSd", {3360, 4080, 975, 375}, "6000", 11, "Label31", "MSd(kNcm)", {2280, 4200, 1095, 255},
      "Momento fletor de cálculo (positivo comprime a face superior)"},
 };
+
+inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
+
+// The boxes by this program's names for them, at their places in kInputs (tab order,
+// which is the order their rules are checked in).
+enum class Box { fck, fyk, Gmc, Gms, bw, h, dl, As1, As2, NSd, MSd };
+static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxAt(kInputs, int(Box::fyk), "txtfykMPa") &&
+              design::BoxAt(kInputs, int(Box::Gmc), "txtGmc") && design::BoxAt(kInputs, int(Box::Gms), "txtGms") &&
+              design::BoxAt(kInputs, int(Box::bw), "txtbw") && design::BoxAt(kInputs, int(Box::h), "txth") &&
+              design::BoxAt(kInputs, int(Box::dl), "txtdl") && design::BoxAt(kInputs, int(Box::As1), "txtAs1") &&
+              design::BoxAt(kInputs, int(Box::As2), "txtAs2") && design::BoxAt(kInputs, int(Box::NSd), "txtNSd") &&
+              design::BoxAt(kInputs, int(Box::MSd), "txtMSd") && kBoxCount == 11);
 
 // 480 x 480 pixels at 96 dots per inch, beside the frame.
 inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",

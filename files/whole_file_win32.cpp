@@ -31,19 +31,21 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 // Moves the temporary file over the report. An antivirus or an indexer that has just
 // opened the report holds it for a moment, and the move is refused as a sharing
-// violation or as access denied: it is tried again for about a second before it counts
-// as a failure. (A read-only report, also access denied, never gets here.)
+// violation or as access denied: it is tried again for a second of the clock (not a
+// count of pauses, which a busy machine stretches) before it counts as a failure.
+// (A read-only report, also access denied, never gets here.)
 bool MoveOver(const wchar_t* temporary, const std::wstring& name) {
-    constexpr int kTries = 20;
+    constexpr ULONGLONG kPatienceMilliseconds = 1000;
     constexpr DWORD kPauseMilliseconds = 50;
-    for (int attempt = 1;; ++attempt) {
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
         if (MoveFileExW(temporary, name.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             return true;
         }
         const DWORD error = GetLastError();
         const bool held =
             error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!held || attempt == kTries) {
+        if (!held || GetTickCount64() - start >= kPatienceMilliseconds) {
             return false;
         }
         Sleep(kPauseMilliseconds);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "column/column_check.h"
-#include "window/run_window.h"
+#include "pilar/pilar_window.h"
 
 // Sarvo Pilar's evaluation of its fifteen boxes: the rules box by box, and when none is
 // broken the column's check under the design triple and its detailing notes.
@@ -29,23 +29,6 @@ using column::kDomainCount;
 using column::kQuarterSteps;
 using column::MirroredContour;
 using column::StrainField;
-
-inline constexpr int kBoxCount = 15;
-
-// The boxes in tab order, which is the order their rules are checked in.
-enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, NSd, MxSd, MySd, Mxmin, Mymin };
-
-inline constexpr std::array<std::string_view, kBoxCount> kBoxLabels = {
-    "fck(MPa)", "fyk(MPa)", "Gmc",        "Gms",        "hx(cm)",      "hy(cm)",     "d'(cm)",      "fi(mm)",
-    "nx",       "ny",       "NSd(kN)",    "MxSd(kNcm)", "MySd(kNcm)",  "Mxmín(kNcm)", "Mymín(kNcm)",
-};
-
-// The window's boxes, in the same order.
-inline constexpr std::array<TextBox, kBoxCount> kTextBoxes = {
-    TextBox::txtfckMPa, TextBox::txtfykMPa, TextBox::txtGmc,  TextBox::txtGms,  TextBox::txthx,
-    TextBox::txthy,     TextBox::txtdl,     TextBox::txtfi,   TextBox::txtnx,   TextBox::txtny,
-    TextBox::txtNSd,    TextBox::txtMxSd,   TextBox::txtMySd, TextBox::txtMxmin, TextBox::txtMymin,
-};
 
 using BoxTexts = std::array<std::string, kBoxCount>;
 

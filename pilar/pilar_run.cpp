@@ -15,41 +15,26 @@ namespace sarvo::pilar {
 
 namespace {
 
-std::string Label(Box box) { return std::string(kBoxLabels[static_cast<int>(box)]); }
+std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].caption); }
 
 // The clear gap between the bars of a face of `length` with `count` bars.
 double ClearGap(double length, double count, const ColumnInput& in) {
     return (length - 2 * in.dl) / (count - 1) - in.fi / 10;
 }
 
-// The rule a box's value breaks after it read as a number, given the boxes before it.
+// The rule a box's value breaks after it read as a number, given the boxes before it:
+// the family's rule the box carries, then this program's own.
 std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnInput& before) {
+    if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
+        return broken;
+    }
     switch (box) {
-        case Box::fck:
-            if (!(value > 0 && value <= 90)) {
-                return "fck(MPa) deve ser maior que 0 e no máximo 90.";
-            }
-            break;
-        case Box::fyk:
-        case Box::Gmc:
-        case Box::Gms:
-        case Box::hx:
-        case Box::hy:
-        case Box::Mxmin:
-        case Box::Mymin:
-            if (!(value > 0)) {
-                return Label(box) + " deve ser maior que 0.";
-            }
-            break;
         case Box::dl:
             if (!(value > 0 && value < std::min(before.hx, before.hy) / 2)) {
                 return "d'(cm) deve ser maior que 0 e menor que a metade da menor dimensão.";
             }
             break;
         case Box::fi:
-            if (!(value > 0)) {
-                return Label(box) + " deve ser maior que 0.";
-            }
             if (!(value / 20 <= before.dl)) {
                 return "As barras não cabem na seção: fi(mm)/2 passa de d'(cm).";
             }
@@ -63,9 +48,7 @@ std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnIn
                 return "As barras de " + Label(box) + " se sobrepõem.";
             }
             break;
-        case Box::NSd:
-        case Box::MxSd:
-        case Box::MySd:
+        default:
             break;
     }
     return std::nullopt;
@@ -139,7 +122,7 @@ bool CheckFinite(const ColumnCheck& c) {
 BoxTexts ReadBoxTexts(RunWindow& window) {
     BoxTexts texts;
     for (int i = 0; i < kBoxCount; ++i) {
-        texts[i] = window.ReadFieldText(kTextBoxes[i]);
+        texts[i] = window.ReadFieldText(i);
     }
     return texts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -23,29 +24,45 @@ inline constexpr design::InputDesign kInputs[] = {
     design::kFykInput,
     design::kGmcInput,
     design::kGmsInput,
-    {TextBox::txthx, "txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)", {360, 2040, 735, 255},
-     "Dimensão da seção na direção x"},
-    {TextBox::txthy, "txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)", {2640, 2040, 735, 255},
-     "Dimensão da seção na direção y"},
-    {TextBox::txtdl, "txtdl", {1080, 2640, 975, 375}, "4", 7, "Label24", "d'(cm)", {360, 2760, 735, 255},
+    {"txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)", {360, 2040, 735, 255},
+     "Dimensão da seção na direção x", design::InputKind::Line, {}, design::ValueRule::Positive},
+    {"txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)", {2640, 2040, 735, 255},
+     "Dimensão da seção na direção y", design::InputKind::Line, {}, design::ValueRule::Positive},
+    {"txtdl", {1080, 2640, 975, 375}, "4", 7, "Label24", "d'(cm)", {360, 2760, 735, 255},
      "Distância do centro das barras às faces"},
-    {TextBox::txtfi, "txtfi", {3360, 2640, 975, 375}, "16", 8, "Label42", "fi(mm)", {2640, 2760, 735, 255},
-     "Diâmetro das barras longitudinais"},
-    {TextBox::txtnx, "txtnx", {1080, 3360, 975, 375}, "2", 9, "Label43", "nx", {840, 3480, 255, 255},
+    {"txtfi", {3360, 2640, 975, 375}, "16", 8, "Label42", "fi(mm)", {2640, 2760, 735, 255},
+     "Diâmetro das barras longitudinais", design::InputKind::Line, {}, design::ValueRule::Positive},
+    {"txtnx", {1080, 3360, 975, 375}, "2", 9, "Label43", "nx", {840, 3480, 255, 255},
      "Barras em cada face paralela a x, cantos incluídos"},
-    {TextBox::txtny, "txtny", {3360, 3360, 975, 375}, "5", 10, "Label44", "ny", {3120, 3480, 255, 255},
+    {"txtny", {3360, 3360, 975, 375}, "5", 10, "Label44", "ny", {3120, 3480, 255, 255},
      "Barras em cada face paralela a y, cantos incluídos"},
-    {TextBox::txtNSd, "txtNSd", {1080, 4080, 975, 375}, "1200", 11, "Label30", "NSd(kN)", {240, 4200, 855, 255},
+    {"txtNSd", {1080, 4080, 975, 375}, "1200", 11, "Label30", "NSd(kN)", {240, 4200, 855, 255},
      "Força normal de cálculo (compressão positiva)"},
-    {TextBox::txtMxSd, "txtMxSd", {3360, 4080, 975, 375}, "3000", 12, "Label45", "MxSd(kNcm)", {2160, 4200, 1215, 255},
+    {"txtMxSd", {3360, 4080, 975, 375}, "3000", 12, "Label45", "MxSd(kNcm)", {2160, 4200, 1215, 255},
      "Momento de cálculo na direção x (NSd·ex, em torno do eixo y); positivo comprime a face x+"},
-    {TextBox::txtMySd, "txtMySd", {3360, 4800, 975, 375}, "6000", 13, "Label46", "MySd(kNcm)", {2160, 4920, 1215, 255},
+    {"txtMySd", {3360, 4800, 975, 375}, "6000", 13, "Label46", "MySd(kNcm)", {2160, 4920, 1215, 255},
      "Momento de cálculo na direção y (NSd·ey, em torno do eixo x); positivo comprime a face y+"},
-    {TextBox::txtMxmin, "txtMxmin", {3360, 5520, 975, 375}, "", 14, "Label47", "Mxmín(kNcm)", {2040, 5640, 1335, 255},
-     "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem"},
-    {TextBox::txtMymin, "txtMymin", {3360, 6240, 975, 375}, "", 15, "Label48", "Mymín(kNcm)", {2040, 6360, 1335, 255},
-     "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem"},
+    {"txtMxmin", {3360, 5520, 975, 375}, "", 14, "Label47", "Mxmín(kNcm)", {2040, 5640, 1335, 255},
+     "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem", design::InputKind::Line, {},
+     design::ValueRule::Positive},
+    {"txtMymin", {3360, 6240, 975, 375}, "", 15, "Label48", "Mymín(kNcm)", {2040, 6360, 1335, 255},
+     "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem", design::InputKind::Line, {},
+     design::ValueRule::Positive},
 };
+
+inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
+
+// The boxes by this program's names for them, at their places in kInputs (tab order,
+// which is the order their rules are checked in).
+enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, NSd, MxSd, MySd, Mxmin, Mymin };
+static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxAt(kInputs, int(Box::fyk), "txtfykMPa") &&
+              design::BoxAt(kInputs, int(Box::Gmc), "txtGmc") && design::BoxAt(kInputs, int(Box::Gms), "txtGms") &&
+              design::BoxAt(kInputs, int(Box::hx), "txthx") && design::BoxAt(kInputs, int(Box::hy), "txthy") &&
+              design::BoxAt(kInputs, int(Box::dl), "txtdl") && design::BoxAt(kInputs, int(Box::fi), "txtfi") &&
+              design::BoxAt(kInputs, int(Box::nx), "txtnx") && design::BoxAt(kInputs, int(Box::ny), "txtny") &&
+              design::BoxAt(kInputs, int(Box::NSd), "txtNSd") && design::BoxAt(kInputs, int(Box::MxSd), "txtMxSd") &&
+              design::BoxAt(kInputs, int(Box::MySd), "txtMySd") && design::BoxAt(kInputs, int(Box::Mxmin), "txtMxmin") &&
+              design::BoxAt(kInputs, int(Box::Mymin), "txtMymin") && kBoxCount == 15);
 
 // 900 x 505 pixels at 96 dots per inch, beside the frame.
 inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 13500, 7575}, 16, "Seção e contorno resistente",

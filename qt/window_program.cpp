@@ -5,7 +5,7 @@
 #include <QApplication>
 
 #include "qt/command_line.h"
-#include "qt/frmIO.h"
+#include "qt/program_window.h"
 
 namespace sarvo {
 
@@ -23,7 +23,7 @@ int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& de
     }
 
     QApplication app(argc, argv);
-    frmIO window(description);
+    ProgramWindow window(description);
     window.show();
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "sarvo/calculation_error.h"
 #include "sarvo/design_values.h"
 #include "sarvo/report_file.h"
+#include "sarvo/sarvo_window.h"
 #include "sarvo/sweep.h"
 
 namespace sarvo::modRun {
@@ -15,17 +16,18 @@ namespace sarvo::modRun {
 namespace {
 
 // The boxes in the order the run reads them, with the field each one fills.
-constexpr std::array<std::pair<TextBox, float DesignInput::*>, 10> kFields{{
-    {TextBox::txtbw, &DesignInput::bw},
-    {TextBox::txth, &DesignInput::h},
-    {TextBox::txtdl, &DesignInput::dl},
-    {TextBox::txtDtx, &DesignInput::Dtx},
-    {TextBox::txtfckMPa, &DesignInput::fck},
-    {TextBox::txtfykMPa, &DesignInput::fyk},
-    {TextBox::txtGmc, &DesignInput::Gmc},
-    {TextBox::txtGms, &DesignInput::Gms},
-    {TextBox::txtAs1, &DesignInput::As1},
-    {TextBox::txtAs2, &DesignInput::As2},
+using design::SarvoBox;
+constexpr std::array<std::pair<SarvoBox, float DesignInput::*>, 10> kFields{{
+    {SarvoBox::txtbw, &DesignInput::bw},
+    {SarvoBox::txth, &DesignInput::h},
+    {SarvoBox::txtdl, &DesignInput::dl},
+    {SarvoBox::txtDtx, &DesignInput::Dtx},
+    {SarvoBox::txtfckMPa, &DesignInput::fck},
+    {SarvoBox::txtfykMPa, &DesignInput::fyk},
+    {SarvoBox::txtGmc, &DesignInput::Gmc},
+    {SarvoBox::txtGms, &DesignInput::Gms},
+    {SarvoBox::txtAs1, &DesignInput::As1},
+    {SarvoBox::txtAs2, &DesignInput::As2},
 }};
 
 // A field that is empty, not a number, or beyond the single-precision range.
@@ -33,7 +35,7 @@ struct InputError : CalculationError {
     using CalculationError::CalculationError;
 };
 
-float ReadField(RunWindow& window, std::string_view decimalSeparator, TextBox box) {
+float ReadField(RunWindow& window, std::string_view decimalSeparator, SarvoBox box) {
     const std::optional<float> number = ReadSingle(window.ReadFieldText(box), decimalSeparator);
     if (!number) {
         throw InputError("a field is empty, not a number or beyond the single-precision range");

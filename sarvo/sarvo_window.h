@@ -29,11 +29,20 @@ inline constexpr InputDesign kInputs[] = {
     kBwInput,
     kHInput,
     kDlInput,
-    {TextBox::txtDtx, "txtDtx", {3360, 2640, 975, 375}, "0.1", 8, "Label2", "Dtx(cm)", {2520, 2760, 855, 255},
+    {"txtDtx", {3360, 2640, 975, 375}, "0.1", 8, "Label2", "Dtx(cm)", {2520, 2760, 855, 255},
      "Incremento de x"},
     kAs1Input,
     kAs2Input,
 };
+
+// Sarvo's boxes by their design names, at their places in kInputs.
+enum class SarvoBox { txtfckMPa, txtfykMPa, txtGmc, txtGms, txtbw, txth, txtdl, txtDtx, txtAs1, txtAs2 };
+static_assert(BoxAt(kInputs, int(SarvoBox::txtfckMPa), "txtfckMPa") && BoxAt(kInputs, int(SarvoBox::txtfykMPa), "txtfykMPa") &&
+              BoxAt(kInputs, int(SarvoBox::txtGmc), "txtGmc") && BoxAt(kInputs, int(SarvoBox::txtGms), "txtGms") &&
+              BoxAt(kInputs, int(SarvoBox::txtbw), "txtbw") && BoxAt(kInputs, int(SarvoBox::txth), "txth") &&
+              BoxAt(kInputs, int(SarvoBox::txtdl), "txtdl") && BoxAt(kInputs, int(SarvoBox::txtDtx), "txtDtx") &&
+              BoxAt(kInputs, int(SarvoBox::txtAs1), "txtAs1") && BoxAt(kInputs, int(SarvoBox::txtAs2), "txtAs2") &&
+              std::size(kInputs) == 10);
 
 // The picture of the section model (see section_drawing.h), placed in the window.
 inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 8415, 3975}, 11, "Modelo da seção", "SarvoSectionPicture"};

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "win/frmIO.h"
+#include "win/program_window.h"
 #include "win/text_encoding.h"
 #include "window/command_line.h"
 
@@ -55,7 +55,7 @@ int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDe
         Answer(outcome.standardError, STD_ERROR_HANDLE, MB_ICONERROR, description);
         return outcome.exitStatus;
     }
-    frmIO window(instance, description);
+    ProgramWindow window(instance, description);
     window.EndProgramWhenClosed();
     window.Show(showCommand);
     return RunMessageLoop(window.Handle());

@@ -2,18 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 // What a calculation run needs of the main window: the texts of its boxes and
 // a message box. The window implements it; tests and tools may stand in for it.
 
 namespace sarvo {
-
-// The family's boxes by their names: Sarvo's ten, the two more of Sarvo Diagrama, which
-// shares nine of them, and Sarvo Pilar's column, its moments and its envelope.
-enum class TextBox {
-    txtbw, txth, txtdl, txtDtx, txtfckMPa, txtfykMPa, txtGmc, txtGms, txtAs1, txtAs2, txtNSd, txtMSd,
-    txthx, txthy, txtfi, txtnx, txtny, txtMxSd, txtMySd, txtMxmin, txtMymin,
-};
 
 enum class MessageIcon { None, Information, Warning, Critical };
 
@@ -21,8 +15,16 @@ class RunWindow {
 public:
     virtual ~RunWindow() = default;
 
-    // The current text of one box, exactly as typed, in UTF-8.
-    virtual std::string ReadFieldText(TextBox box) = 0;
+    // The current text of the box at `input` in the window description's inputs (its
+    // tab order), exactly as typed, in UTF-8; a choice box's chosen text.
+    virtual std::string ReadFieldText(int input) = 0;
+
+    // A program's box by its own name: an enum whose values are the boxes' places.
+    template <typename Box>
+        requires std::is_enum_v<Box>
+    std::string ReadFieldText(Box box) {
+        return ReadFieldText(static_cast<int>(box));
+    }
 
     // A modal box with OK alone; returns when dismissed. A line feed starts a new
     // line. Without a title the box carries the application title.

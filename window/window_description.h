@@ -40,10 +40,20 @@ struct FrameDesign {
     int tabIndex;
 };
 
-// One input: a right-aligned box with no length limit and no filtering, and the label
-// left of it whose tooltip names the quantity.
+// What a box holds: one line, right-aligned (a number); one line of free text,
+// left-aligned (a name); many lines, which scroll, where Enter starts a new line and Tab
+// leaves the box, and a pasted block keeps its tabs (read with "\n" between lines); or
+// one of a few fixed texts, chosen from a drop-down list (read as the chosen text).
+enum class InputKind { Line, Text, Lines, Choice };
+
+// The rules the family's shared boxes carry with them (family_design.h): a program checks
+// its own besides.
+enum class ValueRule { None, Positive, NotNegative, FckRange };
+
+// One input: a box with no length limit and no filtering, and the label left of (or
+// above) it; the tooltip names the quantity over both. A program reads its boxes by
+// their places in its description's inputs, which are its tab order.
 struct InputDesign {
-    TextBox box;
     std::string_view boxName;
     TwipsRect boxPlace;
     std::string_view startupText;  // with a decimal point; see StartupText
@@ -52,7 +62,16 @@ struct InputDesign {
     std::string_view caption;
     TwipsRect labelPlace;
     std::string_view tooltip;
+    InputKind kind = InputKind::Line;
+    std::span<const std::string_view> choices = {};  // a choice box's texts, the start-up text among them
+    ValueRule rule = ValueRule::None;
 };
+
+// Whether the box named `boxName` stands at `index` in a description's inputs: what a
+// program checks its own names for its boxes against, at compile time.
+constexpr bool BoxAt(std::span<const InputDesign> inputs, int index, std::string_view boxName) {
+    return index >= 0 && static_cast<std::size_t>(index) < inputs.size() && inputs[index].boxName == boxName;
+}
 
 // A picture box placed in the window.
 struct PictureDesign {
@@ -102,10 +121,16 @@ struct WindowDescription {
     Drawing (*drawPicture)(RunWindow& window, std::string_view decimalSeparator);
     // Whether the picture follows the boxes as they are typed, or stays as drawn at start.
     bool pictureFollowsBoxes;
+    // Whether a box shows its quantity's tooltip as its label does (otherwise only the
+    // label shows it, and the box carries it for screen readers).
+    bool tooltipsOverBoxes = false;
+    // Whether Enter in a box of one line runs "Calcular".
+    bool enterRuns = false;
 };
 
-// The start-up text of a box as the user sees it: the designed text with the user's
-// decimal separator, so that "Calcular" reads the start-up values in every locale.
+// The start-up text of a box as the user sees it: the designed numbers with the user's
+// decimal separator, so that "Calcular" reads the start-up values in every locale; a
+// name's or a choice's text as designed.
 std::string StartupText(const InputDesign& input, std::string_view decimalSeparator);
 
 }  // namespace sarvo::design

@@ -33,15 +33,16 @@ using design::Shape;
 class DiagramaFakeWindow : public RunWindow {
 public:
     explicit DiagramaFakeWindow(std::string_view separator) {
-        for (const design::InputDesign& input : kInputs) {
-            texts[input.box] = design::StartupText(input, separator);
+        for (int i = 0; i < kBoxCount; ++i) {
+            texts[static_cast<Box>(i)] = design::StartupText(kInputs[i], separator);
         }
     }
-    std::string ReadFieldText(TextBox box) override { return texts.at(box); }
+    using RunWindow::ReadFieldText;
+    std::string ReadFieldText(int input) override { return texts.at(static_cast<Box>(input)); }
     void ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>&) override {
         messages.push_back({text, icon});
     }
-    std::map<TextBox, std::string> texts;
+    std::map<Box, std::string> texts;
     std::vector<diagrama::Message> messages;
 };
 
@@ -77,8 +78,8 @@ TEST(DiagramPicture, StartupTextsDrawTheCurveThePairTheRayAndTheVerdict) {
 
 TEST(DiagramPicture, TheCurveFillsThePictureAndTheRayEndsAtR) {
     DiagramaFakeWindow window(".");
-    window.texts[TextBox::txtNSd] = "100";
-    window.texts[TextBox::txtMSd] = "-3000";
+    window.texts[Box::NSd] = "100";
+    window.texts[Box::MSd] = "-3000";
     const Drawing d = Picture(window, ".");
     double left = 480, right = 0, top = 480, bottom = 0;
     std::size_t curve = 0;
@@ -107,8 +108,8 @@ TEST(DiagramPicture, TheCurveFillsThePictureAndTheRayEndsAtR) {
 
 TEST(DiagramPicture, PairBeyondTheCurveIsRed) {
     DiagramaFakeWindow window(",");
-    window.texts[TextBox::txtNSd] = "400";
-    window.texts[TextBox::txtMSd] = "8000";
+    window.texts[Box::NSd] = "400";
+    window.texts[Box::MSd] = "8000";
     const Drawing d = Picture(window, ",");
     const Primitive* verdict = TextReading(d, "FS = 0,994: insatisfatório");
     ASSERT_NE(verdict, nullptr);
@@ -117,8 +118,8 @@ TEST(DiagramPicture, PairBeyondTheCurveIsRed) {
 
 TEST(DiagramPicture, NullForcesDrawTheDiagramWithoutPair) {
     DiagramaFakeWindow window(".");
-    window.texts[TextBox::txtNSd] = "0";
-    window.texts[TextBox::txtMSd] = "0";
+    window.texts[Box::NSd] = "0";
+    window.texts[Box::MSd] = "0";
     const Drawing d = Picture(window, ".");
     EXPECT_NE(TextReading(d, "Esforços de cálculo nulos"), nullptr);
     EXPECT_EQ(Count(d, Shape::DashedLine), 0u);
@@ -127,7 +128,7 @@ TEST(DiagramPicture, NullForcesDrawTheDiagramWithoutPair) {
 
 TEST(DiagramPicture, BrokenRuleShowsItsMessageAndNoCurve) {
     DiagramaFakeWindow window(".");
-    window.texts[TextBox::txtdl] = "25";
+    window.texts[Box::dl] = "25";
     const Drawing d = Picture(window, ".");
     const std::vector<const Primitive*> texts = Texts(d);
     ASSERT_EQ(texts.size(), 1u);
@@ -138,7 +139,7 @@ TEST(DiagramPicture, BrokenRuleShowsItsMessageAndNoCurve) {
 TEST(DiagramPicture, AChangedBoxChangesThePicture) {
     DiagramaFakeWindow window(".");
     const Drawing before = Picture(window, ".");
-    window.texts[TextBox::txtAs2] = "5";
+    window.texts[Box::As2] = "5";
     const Drawing after = Picture(window, ".");
     EXPECT_NE(design::SvgText(before), design::SvgText(after));
     EXPECT_EQ(TextReading(before, "FS = 1.326: satisfatório") != nullptr, true);
@@ -150,21 +151,21 @@ TEST(DiagramPicture, AChangedBoxChangesThePicture) {
 // text short enough to read.
 TEST(DiagramPicture, ExtremeInputsGiveFinitePicturesAndShortTexts) {
     struct Case {
-        std::map<TextBox, std::string> texts;
+        std::map<Box, std::string> texts;
         const char* shown;  // the start of the verdict line, or the message in its place
     };
     const std::string outOfRange(diagrama::kOutOfRangeMessage);
     const Case cases[] = {
-        {{{TextBox::txtbw, "1e-300"}, {TextBox::txth, "1e-6"}, {TextBox::txtdl, "1e-7"}, {TextBox::txtAs1, "0"},
-          {TextBox::txtAs2, "0"}, {TextBox::txtNSd, "1e-307"}, {TextBox::txtMSd, "0"}},
+        {{{Box::bw, "1e-300"}, {Box::h, "1e-6"}, {Box::dl, "1e-7"}, {Box::As1, "0"},
+          {Box::As2, "0"}, {Box::NSd, "1e-307"}, {Box::MSd, "0"}},
          outOfRange.c_str()},
-        {{{TextBox::txtNSd, "-1,7e308"}, {TextBox::txtMSd, "-1,7e308"}}, outOfRange.c_str()},
-        {{{TextBox::txtNSd, "1e-200"}, {TextBox::txtMSd, "0"}}, "FS > 9999: satisfatório"},
-        {{{TextBox::txtbw, "1e12"}, {TextBox::txth, "1e12"}, {TextBox::txtdl, "1e11"}, {TextBox::txtNSd, "1e20"},
-          {TextBox::txtMSd, "1e30"}},
+        {{{Box::NSd, "-1,7e308"}, {Box::MSd, "-1,7e308"}}, outOfRange.c_str()},
+        {{{Box::NSd, "1e-200"}, {Box::MSd, "0"}}, "FS > 9999: satisfatório"},
+        {{{Box::bw, "1e12"}, {Box::h, "1e12"}, {Box::dl, "1e11"}, {Box::NSd, "1e20"},
+          {Box::MSd, "1e30"}},
          "FS "},
-        {{{TextBox::txtbw, "1e-100"}, {TextBox::txth, "1e-90"}, {TextBox::txtdl, "1e-91"}, {TextBox::txtAs1, "1e-190"},
-          {TextBox::txtAs2, "0"}, {TextBox::txtNSd, "1e-190"}, {TextBox::txtMSd, "0"}},
+        {{{Box::bw, "1e-100"}, {Box::h, "1e-90"}, {Box::dl, "1e-91"}, {Box::As1, "1e-190"},
+          {Box::As2, "0"}, {Box::NSd, "1e-190"}, {Box::MSd, "0"}},
          "FS = 1,181: satisfatório"},
     };
     for (const Case& c : cases) {
@@ -224,7 +225,7 @@ TEST(DiagramaMenuCommands, CalcularWritesTheReportAndTheSvgOfThePicture) {
 TEST(DiagramaMenuCommands, BrokenRuleWritesNothing) {
     ScratchFolder folder;
     DiagramaFakeWindow window(".");
-    window.texts[TextBox::txtfckMPa] = "95";
+    window.texts[Box::fck] = "95";
     RunMenuCommand(design::MenuCommand::Run, window, ".");
     ASSERT_EQ(window.messages.size(), 1u);
     EXPECT_EQ(window.messages[0].text, "fck(MPa) deve ser maior que 0 e no máximo 90.");

@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(ReadAll(kDiagramReportName) == kEarlierReport, "a broken rule changed the report", message.text);
         // A box said to hold no number holds none.
         for (int i = 0; i < kBoxCount; ++i) {
-            if (message.text == "Valor inválido em " + std::string(kBoxLabels[i]) + ".") {
+            if (message.text == "Valor inválido em " + std::string(kInputs[i].caption) + ".") {
                 Check(!ReadNumber(texts[i], std::string_view(&sep, 1)), "a number called invalid", texts[i]);
             }
         }

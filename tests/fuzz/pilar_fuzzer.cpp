@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(message.text.find("Não foi possível gravar") == std::string::npos, "a write failed", message.text);
         Check(ReadAll(kReportFileName) == kEarlierReport, "a broken rule changed the report", message.text);
         for (int i = 0; i < kBoxCount; ++i) {
-            if (message.text == "Valor inválido em " + std::string(kBoxLabels[i]) + ".") {
+            if (message.text == "Valor inválido em " + std::string(kInputs[i].caption) + ".") {
                 Check(!ReadNumber(texts[i], separator) && (i < 13 || !IsBlank(texts[i])), "a number called invalid",
                       texts[i]);
             }

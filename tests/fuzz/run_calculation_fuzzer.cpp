@@ -30,9 +30,9 @@ using namespace sarvo;
 using namespace sarvo::fuzzing;
 using namespace sarvo::testing;
 
-constexpr TextBox kReadOrder[] = {TextBox::txtbw,     TextBox::txth,      TextBox::txtdl,  TextBox::txtDtx,
-                                  TextBox::txtfckMPa, TextBox::txtfykMPa, TextBox::txtGmc, TextBox::txtGms,
-                                  TextBox::txtAs1,    TextBox::txtAs2};
+constexpr design::SarvoBox kReadOrder[] = {design::SarvoBox::txtbw,     design::SarvoBox::txth,      design::SarvoBox::txtdl,  design::SarvoBox::txtDtx,
+                                  design::SarvoBox::txtfckMPa, design::SarvoBox::txtfykMPa, design::SarvoBox::txtGmc, design::SarvoBox::txtGms,
+                                  design::SarvoBox::txtAs1,    design::SarvoBox::txtAs2};
 
 // Longer sweeps are skipped: they teach the fuzzer nothing about reading texts,
 // arithmetic errors or formatting that a short one does not, and the benchmark and the

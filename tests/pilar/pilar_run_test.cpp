@@ -158,7 +158,7 @@ TEST(PilarEvaluate, RulesBoxByBox) {
     for (const RuleCase& c : cases) {
         Evaluation e;
         Evaluate(With({{c.box, c.text}}), ".", e);
-        EXPECT_EQ(e.brokenRule.value_or("none"), c.message) << kBoxLabels[static_cast<int>(c.box)] << " " << c.text;
+        EXPECT_EQ(e.brokenRule.value_or("none"), c.message) << kInputs[static_cast<int>(c.box)].caption << " " << c.text;
     }
     // The first box in tab order tells: hx before d', and d' before fi.
     Evaluation e;

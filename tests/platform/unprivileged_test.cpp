@@ -72,7 +72,7 @@ TEST_F(Unprivileged, WriterThreadThatCannotStartKeepsTheRowsMadeBefore) {
     rlimit none = previous;
     none.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_NPROC, &none), 0);
-    window.texts[TextBox::txtDtx] = "0.001";
+    window.texts[design::SarvoBox::txtDtx] = "0.001";
     modRun::RunCalculation(window, ".");
     setrlimit(RLIMIT_NPROC, &previous);
     ExpectFailure();

@@ -45,7 +45,8 @@ TEST(ReplaceFileWhole, AMomentaryHolderIsWaitedFor) {
     ScratchFolder folder;
     WriteBytes("held.txt", "earlier");
     HANDLE handle = nullptr;
-    std::thread holder = HoldFor("held.txt", std::chrono::milliseconds(100), handle);
+    // Released well inside the second the move is retried for, even on a busy machine.
+    std::thread holder = HoldFor("held.txt", std::chrono::milliseconds(30), handle);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     EXPECT_NO_THROW(ReplaceFileWhole("held.txt", "new"));
     holder.join();
@@ -57,6 +58,7 @@ TEST(ReplaceFileWhole, AHolderThatStaysIsAFailureThatKeepsTheFile) {
     ScratchFolder folder;
     WriteBytes("held.txt", "earlier");
     HANDLE handle = nullptr;
+    // Held well past the second the move is retried for.
     std::thread holder = HoldFor("held.txt", std::chrono::milliseconds(4000), handle);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     EXPECT_THROW(ReplaceFileWhole("held.txt", "new"), ReportError);

@@ -18,7 +18,7 @@
 #include "diagrama/diagram_report.h"
 #include "diagrama/diagram_run.h"
 #include "diagrama/diagrama_window.h"
-#include "qt/frmIO.h"
+#include "qt/program_window.h"
 #include "qt/picture_box.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
@@ -57,7 +57,7 @@ protected:
 
     bool PictureShows(const std::string& text) { return TextReading(Picture(), text) != nullptr; }
 
-    frmIO window;
+    ProgramWindow window;
     std::vector<AnsweredBox> answered;
 };
 

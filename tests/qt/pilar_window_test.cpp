@@ -19,7 +19,7 @@
 
 #include "pilar/pilar_run.h"
 #include "pilar/pilar_window.h"
-#include "qt/frmIO.h"
+#include "qt/program_window.h"
 #include "qt/picture_box.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
@@ -66,7 +66,7 @@ protected:
     const design::Drawing& Picture() { return Find<PictureBox>("Picture1")->drawing(); }
     bool PictureShows(const std::string& text) { return TextReading(Picture(), WithSeparator(text)) != nullptr; }
 
-    frmIO window;
+    ProgramWindow window;
     std::vector<AnsweredBox> answered;
 };
 

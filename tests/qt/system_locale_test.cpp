@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "qt/frmIO.h"
+#include "qt/program_window.h"
 #include "qt/user_locale.h"
 #include "sarvo/report_file.h"
 #include "sarvo/sarvo_window.h"
@@ -24,7 +24,7 @@ using namespace sarvo::testing;
 
 TEST(SystemLocale, BrazilianUserCalculatesWithTheStartupTexts) {
     EXPECT_EQ(UserDecimalSeparator(), ",");
-    frmIO window{design::SarvoWindow()};
+    ProgramWindow window{design::SarvoWindow()};
     std::vector<QMessageBox::Icon> icons;
     window.SetMessagePresenter([&icons](QMessageBox& box) { icons.push_back(box.icon()); });
     const char* const startup[][2] = {{"txtGmc", "1,4"}, {"txtGms", "1,15"}, {"txtDtx", "0,1"},

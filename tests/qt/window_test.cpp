@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "qt/frmIO.h"
+#include "qt/program_window.h"
 #include "sarvo/report_file.h"
 #include "sarvo/sarvo_window.h"
 #include "tests/support/file_bytes.h"
@@ -57,7 +57,7 @@ protected:
 
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(name); }
 
-    frmIO window{design::SarvoWindow()};
+    ProgramWindow window{design::SarvoWindow()};
     std::vector<AnsweredBox> answered;
 };
 

@@ -20,28 +20,21 @@ namespace {
 
 using namespace sarvo::testing;
 
-const design::InputDesign& Input(TextBox box) {
-    for (const design::InputDesign& input : design::kInputs) {
-        if (input.box == box) {
-            return input;
-        }
-    }
-    throw std::logic_error("no such box");
-}
+const design::InputDesign& Input(design::SarvoBox box) { return design::kInputs[static_cast<int>(box)]; }
 
 TEST(WindowDesign, StartupTextsShowTheUsersSeparator) {
-    EXPECT_EQ(design::StartupText(Input(TextBox::txtGms), "."), "1.15");
-    EXPECT_EQ(design::StartupText(Input(TextBox::txtGms), ","), "1,15");
-    EXPECT_EQ(design::StartupText(Input(TextBox::txtDtx), "\xD9\xAB"), "0\xD9\xAB" "1");
-    EXPECT_EQ(design::StartupText(Input(TextBox::txtfykMPa), ","), "500");
+    EXPECT_EQ(design::StartupText(Input(design::SarvoBox::txtGms), "."), "1.15");
+    EXPECT_EQ(design::StartupText(Input(design::SarvoBox::txtGms), ","), "1,15");
+    EXPECT_EQ(design::StartupText(Input(design::SarvoBox::txtDtx), "\xD9\xAB"), "0\xD9\xAB" "1");
+    EXPECT_EQ(design::StartupText(Input(design::SarvoBox::txtfykMPa), ","), "500");
 }
 
 TEST(WindowDesign, CalcularWithTheStartupTextsWritesTheGoldenReportInEitherLocale) {
     for (const auto& [separator, golden] : {std::pair{".", "startup_point.txt"}, std::pair{",", "startup_comma.txt"}}) {
         ScratchFolder folder;
         FakeWindow window;
-        for (const design::InputDesign& input : design::kInputs) {
-            window.texts[input.box] = design::StartupText(input, separator);
+        for (std::size_t i = 0; i < std::size(design::kInputs); ++i) {
+            window.texts[static_cast<design::SarvoBox>(i)] = design::StartupText(design::kInputs[i], separator);
         }
         design::RunMenuCommand(design::MenuCommand::Run, window, separator);
         ASSERT_EQ(window.messages.size(), 1u) << separator;

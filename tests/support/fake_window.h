@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sarvo/sarvo_window.h"
 #include "window/run_window.h"
 
 namespace sarvo::testing {
@@ -19,15 +20,16 @@ struct ShownMessage {
 // every message box instead of showing it.
 class FakeWindow : public RunWindow {
 public:
-    std::map<TextBox, std::string> texts{
-        {TextBox::txtfckMPa, "20"}, {TextBox::txtfykMPa, "500"}, {TextBox::txtGmc, "1.4"},
-        {TextBox::txtGms, "1.15"},  {TextBox::txtbw, "20"},      {TextBox::txth, "40"},
-        {TextBox::txtdl, "5"},      {TextBox::txtDtx, "0.1"},    {TextBox::txtAs1, "2.5"},
-        {TextBox::txtAs2, "2.5"},
+    std::map<design::SarvoBox, std::string> texts{
+        {design::SarvoBox::txtfckMPa, "20"}, {design::SarvoBox::txtfykMPa, "500"}, {design::SarvoBox::txtGmc, "1.4"},
+        {design::SarvoBox::txtGms, "1.15"},  {design::SarvoBox::txtbw, "20"},      {design::SarvoBox::txth, "40"},
+        {design::SarvoBox::txtdl, "5"},      {design::SarvoBox::txtDtx, "0.1"},    {design::SarvoBox::txtAs1, "2.5"},
+        {design::SarvoBox::txtAs2, "2.5"},
     };
     std::vector<ShownMessage> messages;
 
-    std::string ReadFieldText(TextBox box) override { return texts.at(box); }
+    using RunWindow::ReadFieldText;
+    std::string ReadFieldText(int input) override { return texts.at(static_cast<design::SarvoBox>(input)); }
 
     void ShowMessage(const std::string& text, MessageIcon icon,
                      const std::optional<std::string>& title) override {

@@ -19,7 +19,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/frmIO.h"
+#include "win/program_window.h"
 #include "win/text_encoding.h"
 #include "window/svg_drawing.h"
 
@@ -45,7 +45,7 @@ protected:
 
     bool PictureShows(const std::string& text) const { return TextReading(window.Picture(), text) != nullptr; }
 
-    frmIO window;
+    ProgramWindow window;
     std::vector<AnsweredBox> answered;
 };
 

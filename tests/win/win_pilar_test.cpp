@@ -18,7 +18,7 @@
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/frmIO.h"
+#include "win/program_window.h"
 #include "win/text_encoding.h"
 #include "window/svg_drawing.h"
 
@@ -44,7 +44,7 @@ protected:
 
     bool PictureShows(const std::string& text) const { return TextReading(window.Picture(), text) != nullptr; }
 
-    frmIO window;
+    ProgramWindow window;
     std::vector<AnsweredBox> answered;
 };
 

@@ -19,7 +19,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/frmIO.h"
+#include "win/program_window.h"
 #include "win/text_encoding.h"
 #include "win/user_locale.h"
 
@@ -64,7 +64,7 @@ protected:
 
     HWND Box(const char* name) { return window.Control(name); }
 
-    frmIO window;
+    ProgramWindow window;
     std::vector<AnsweredBox> answered;
 };
 

@@ -17,9 +17,8 @@ namespace sarvo {
 // A program's only window, rendered from its description with the platform's own
 // controls: the frame with the labelled boxes, the picture and the menu bar. It is
 // what the calculation run reads its texts from and shows its messages over. Places
-// follow the window's DPI (per-monitor aware). Sarvo's window unless another
-// description is given.
-class frmIO : public RunWindow {
+// follow the window's DPI (per-monitor aware).
+class ProgramWindow : public RunWindow {
 public:
     // Shows a message box and returns when it is dismissed. The default is
     // MessageBoxW; tests answer it instead.
@@ -28,11 +27,11 @@ public:
 
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it. The window is created hidden.
-    frmIO(HINSTANCE instance, const design::WindowDescription& description,
-          std::string decimalSeparator = UserDecimalSeparator());
-    ~frmIO() override;
-    frmIO(const frmIO&) = delete;
-    frmIO& operator=(const frmIO&) = delete;
+    ProgramWindow(HINSTANCE instance, const design::WindowDescription& description,
+                  std::string decimalSeparator = UserDecimalSeparator());
+    ~ProgramWindow() override;
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
 
     // Shows the window with the focus in the first box.
     void Show(int showCommand);
@@ -48,7 +47,8 @@ public:
     // The drawing the picture box shows.
     const design::Drawing& Picture() const { return picture_; }
 
-    std::string ReadFieldText(TextBox box) override;
+    using RunWindow::ReadFieldText;
+    std::string ReadFieldText(int input) override;
     void ShowMessage(const std::string& text, MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
 
@@ -77,7 +77,7 @@ private:
     HFONT inputFont_ = nullptr;
     HFONT frameFont_ = nullptr;
     std::map<std::string_view, HWND> controls_;
-    std::map<TextBox, HWND> boxes_;
+    std::vector<HWND> boxes_;  // in the order of the description's inputs
     std::vector<design::MenuCommand> menuCommands_;  // by menu item id, from kFirstMenuId
     std::vector<std::wstring> tooltipTexts_;
     design::Drawing picture_;

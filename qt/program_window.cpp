@@ -1,10 +1,11 @@
-#include "qt/frmIO.h"
+#include "qt/program_window.h"
 
 #include <limits>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
 
 #include "qt/picture_box.h"
@@ -85,7 +87,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 }  // namespace
 
-frmIO::frmIO(const design::WindowDescription& description, std::string decimalSeparator, QWidget* parent)
+ProgramWindow::ProgramWindow(const design::WindowDescription& description, std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent),
       description_(description),
       decimalSeparator_(std::move(decimalSeparator)),
@@ -117,10 +119,10 @@ frmIO::frmIO(const design::WindowDescription& description, std::string decimalSe
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    boxes_.at(description_.inputs.front().box)->setFocus();
+    boxes_.front()->setFocus();
 }
 
-void frmIO::changeEvent(QEvent* event) {
+void ProgramWindow::changeEvent(QEvent* event) {
     // The border asks the window manager for no maximise button; one that offers it
     // anyway (or a double click on the title) is undone here.
     if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
@@ -129,7 +131,7 @@ void frmIO::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void frmIO::BuildInputFrame() {
+void ProgramWindow::BuildInputFrame() {
     auto* frame = new QGroupBox(ToQt(description_.frame.caption), centralWidget());
     frame->setObjectName(ToQt(description_.frame.name));
     frame->setFont(FrameCaptionFont());
@@ -139,13 +141,14 @@ void frmIO::BuildInputFrame() {
     const QFont font = MonospacedFont();
     QWidget* previous = nullptr;
     for (const design::InputDesign& input : description_.inputs) {
-        auto* box = new QLineEdit(ToQt(design::StartupText(input, decimalSeparator_)), frame);
+        QWidget* box = CreateBox(input, frame);
         box->setObjectName(ToQt(input.boxName));
         box->setGeometry(TwipsRect(input.boxPlace));
         box->setFont(font);
-        box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        box->setMaxLength(std::numeric_limits<int>::max());
         box->setAccessibleDescription(ToQt(input.tooltip));
+        if (description_.tooltipsOverBoxes) {
+            box->setToolTip(ToQt(input.tooltip));
+        }
 
         auto* label = new QLabel(ToQt(input.caption), frame);
         label->setObjectName(ToQt(input.labelName));
@@ -158,14 +161,51 @@ void frmIO::BuildInputFrame() {
             setTabOrder(previous, box);  // the inputs are designed in tab order
         }
         previous = box;
-        boxes_[input.box] = box;
-        if (description_.pictureFollowsBoxes) {
-            connect(box, &QLineEdit::textChanged, this, [this] { Redraw(); });
-        }
+        boxes_.push_back(box);
     }
 }
 
-void frmIO::BuildMenus() {
+QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* frame) {
+    const QString startup = ToQt(design::StartupText(input, decimalSeparator_));
+    const bool follows = description_.pictureFollowsBoxes;
+    switch (input.kind) {
+    case design::InputKind::Lines: {
+        auto* box = new QPlainTextEdit(startup, frame);
+        box->setTabChangesFocus(true);  // a tab typed or pasted into the text stays a tab
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        if (follows) {
+            connect(box, &QPlainTextEdit::textChanged, this, [this] { Redraw(); });
+        }
+        return box;
+    }
+    case design::InputKind::Choice: {
+        auto* box = new QComboBox(frame);
+        for (const std::string_view choice : input.choices) {
+            box->addItem(ToQt(choice));
+        }
+        box->setCurrentText(startup);
+        if (follows) {
+            connect(box, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+        }
+        return box;
+    }
+    case design::InputKind::Line:
+    case design::InputKind::Text:
+        break;
+    }
+    auto* box = new QLineEdit(startup, frame);
+    box->setAlignment((input.kind == design::InputKind::Line ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    if (follows) {
+        connect(box, &QLineEdit::textChanged, this, [this] { Redraw(); });
+    }
+    if (description_.enterRuns) {
+        connect(box, &QLineEdit::returnPressed, this, [this] { OnMenuCommand(design::MenuCommand::Run); });
+    }
+    return box;
+}
+
+void ProgramWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
     for (const design::MenuDesign& item : description_.menuBar) {
@@ -182,14 +222,14 @@ void frmIO::BuildMenus() {
     }
 }
 
-void frmIO::AddMenuCommand(QWidget* menu, const design::MenuDesign& item) {
+void ProgramWindow::AddMenuCommand(QWidget* menu, const design::MenuDesign& item) {
     auto* action = new QAction(ToQt(item.caption), menu);
     action->setObjectName(ToQt(item.name));
     menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, command = item.command] { OnMenuCommand(command); });
 }
 
-void frmIO::OnMenuCommand(design::MenuCommand command) {
+void ProgramWindow::OnMenuCommand(design::MenuCommand command) {
     if (command == design::MenuCommand::Exit) {
         close();
         return;
@@ -200,16 +240,25 @@ void frmIO::OnMenuCommand(design::MenuCommand command) {
     RestoreCursor();
 }
 
-void frmIO::Redraw() {
+void ProgramWindow::Redraw() {
     // Before the first box exists there is nothing to read.
     if (picture_ != nullptr && boxes_.size() == description_.inputs.size()) {
         picture_->SetDrawing(description_.drawPicture(*this, decimalSeparator_));
     }
 }
 
-std::string frmIO::ReadFieldText(TextBox box) { return boxes_.at(box)->text().toStdString(); }
+std::string ProgramWindow::ReadFieldText(int input) {
+    QWidget* box = boxes_.at(static_cast<std::size_t>(input));
+    if (const auto* line = qobject_cast<QLineEdit*>(box)) {
+        return line->text().toStdString();
+    }
+    if (const auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+        return lines->toPlainText().toStdString();  // lines parted by "\n"
+    }
+    return qobject_cast<QComboBox*>(box)->currentText().toStdString();
+}
 
-void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
+void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
     RestoreCursor();  // the user is asked to act now
     QMessageBox box(BoxIcon(icon), ToQt(title.value_or(std::string(design::kApplicationTitle))),
                     QString::fromStdString(text), QMessageBox::Ok, this);
@@ -219,6 +268,6 @@ void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::op
     presenter_(box);
 }
 
-void frmIO::SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
+void ProgramWindow::SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
 
 }  // namespace sarvo

@@ -1,4 +1,4 @@
-#include "win/frmIO.h"
+#include "win/program_window.h"
 
 #include <commctrl.h>
 
@@ -73,7 +73,7 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
 
 }  // namespace
 
-frmIO::frmIO(HINSTANCE instance, const design::WindowDescription& description, std::string decimalSeparator)
+ProgramWindow::ProgramWindow(HINSTANCE instance, const design::WindowDescription& description, std::string decimalSeparator)
     : description_(description),
       instance_(instance),
       decimalSeparator_(std::move(decimalSeparator)),
@@ -83,7 +83,7 @@ frmIO::frmIO(HINSTANCE instance, const design::WindowDescription& description, s
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     const std::wstring windowClass = Utf8ToWide(description_.windowClass);
-    RegisterWindowClass(instance_, windowClass.c_str(), &frmIO::WindowProc);
+    RegisterWindowClass(instance_, windowClass.c_str(), &ProgramWindow::WindowProc);
     const std::wstring pictureClass = Utf8ToWide(description_.picture.windowClass);
     RegisterPictureBoxClass(instance_, pictureClass.c_str());
 
@@ -106,10 +106,10 @@ frmIO::frmIO(HINSTANCE instance, const design::WindowDescription& description, s
     const int height = frame.bottom - frame.top;
     SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
                  work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    focus_ = boxes_.at(description_.inputs.front().box);
+    focus_ = boxes_.front();
 }
 
-frmIO::~frmIO() {
+ProgramWindow::~ProgramWindow() {
     if (window_ != nullptr) {
         endsProgram_ = false;
         DestroyWindow(window_);
@@ -118,19 +118,19 @@ frmIO::~frmIO() {
     DeleteObject(frameFont_);
 }
 
-void frmIO::Show(int showCommand) {
+void ProgramWindow::Show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
     SetForegroundWindow(window_);
     SetFocus(focus_);
 }
 
-HWND frmIO::Control(std::string_view name) const {
+HWND ProgramWindow::Control(std::string_view name) const {
     const auto found = controls_.find(name);
     return found == controls_.end() ? nullptr : found->second;
 }
 
-HWND frmIO::AddControl(std::string_view name, const wchar_t* windowClass, std::string_view text, DWORD style,
+HWND ProgramWindow::AddControl(std::string_view name, const wchar_t* windowClass, std::string_view text, DWORD style,
                        DWORD exStyle) {
     const std::wstring wide = Utf8ToWide(text);
     const auto id = static_cast<UINT_PTR>(controls_.size() + 1);
@@ -140,7 +140,7 @@ HWND frmIO::AddControl(std::string_view name, const wchar_t* windowClass, std::s
     return control;
 }
 
-void frmIO::CreateControls() {
+void ProgramWindow::CreateControls() {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window_, nullptr,
                                instance_, nullptr);
@@ -155,13 +155,13 @@ void frmIO::CreateControls() {
         HWND box = AddControl(input.boxName, WC_EDITW, design::StartupText(input, decimalSeparator_),
                               WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
-        boxes_[input.box] = box;
+        boxes_.push_back(box);
     }
     const std::wstring pictureClass = Utf8ToWide(description_.picture.windowClass);
     AddControl(description_.picture.name, pictureClass.c_str(), description_.picture.accessibleName, 0);
 }
 
-void frmIO::AddTooltip(HWND control, std::string_view text) {
+void ProgramWindow::AddTooltip(HWND control, std::string_view text) {
     tooltipTexts_.push_back(Utf8ToWide(text));
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
@@ -172,13 +172,13 @@ void frmIO::AddTooltip(HWND control, std::string_view text) {
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void frmIO::CreateMenuBar() {
+void ProgramWindow::CreateMenuBar() {
     HMENU bar = CreateMenu();
     AddMenuItems(bar, description_.menuBar);
     SetMenu(window_, bar);
 }
 
-void frmIO::AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items) {
+void ProgramWindow::AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items) {
     for (const design::MenuDesign& item : items) {
         const std::wstring caption = Utf8ToWide(item.caption);
         if (!item.items.empty()) {
@@ -193,7 +193,7 @@ void frmIO::AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items) 
     }
 }
 
-void frmIO::Layout(UINT dpi) {
+void ProgramWindow::Layout(UINT dpi) {
     DeleteObject(inputFont_);
     DeleteObject(frameFont_);
     inputFont_ = CreateInputFont(dpi);
@@ -222,7 +222,7 @@ void frmIO::Layout(UINT dpi) {
     InvalidateRect(window_, nullptr, TRUE);
 }
 
-void frmIO::OnMenuCommand(design::MenuCommand command) {
+void ProgramWindow::OnMenuCommand(design::MenuCommand command) {
     if (command == design::MenuCommand::Exit) {
         DestroyWindow(window_);
         return;
@@ -233,19 +233,19 @@ void frmIO::OnMenuCommand(design::MenuCommand command) {
     ShowWaitCursor(false);
 }
 
-void frmIO::Redraw() {
+void ProgramWindow::Redraw() {
     picture_ = description_.drawPicture(*this, decimalSeparator_);
     SetPictureDrawing(Control(description_.picture.name), &picture_);
 }
 
-std::string frmIO::ReadFieldText(TextBox box) {
-    HWND control = boxes_.at(box);
+std::string ProgramWindow::ReadFieldText(int input) {
+    HWND control = boxes_.at(static_cast<std::size_t>(input));
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
     return WideToUtf8(text);
 }
 
-void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
+void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
     ShowWaitCursor(false);  // the user is asked to act now
     UINT type = MB_OK | MB_APPLMODAL;
     if (icon == MessageIcon::Information) {
@@ -259,20 +259,20 @@ void frmIO::ShowMessage(const std::string& text, MessageIcon icon, const std::op
     presenter_(window_, Utf8ToWide(text), wideTitle, type);
 }
 
-LRESULT CALLBACK frmIO::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ProgramWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
-        auto* self = static_cast<frmIO*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self = static_cast<ProgramWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->window_ = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<frmIO*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    auto* self = reinterpret_cast<ProgramWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self == nullptr) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return self->OnMessage(message, wParam, lParam);
 }
 
-LRESULT frmIO::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT ProgramWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
             if (HIWORD(wParam) == 0 && lParam == 0 && LOWORD(wParam) >= kFirstMenuId &&

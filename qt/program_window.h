@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <vector>
 #include <string>
 
 #include <QMainWindow>
@@ -10,7 +10,6 @@
 #include "window/run_window.h"
 #include "window/window_description.h"
 
-class QLineEdit;
 class QMessageBox;
 
 namespace sarvo {
@@ -19,9 +18,8 @@ class PictureBox;
 
 // A program's only window, rendered from its description: the frame with the labelled
 // input boxes, the picture and the menu bar with "Calcular", "Ajuda" and "Sair". It is
-// what the calculation run reads its texts from and shows its messages over. Sarvo's
-// window unless another description is given.
-class frmIO : public QMainWindow, public RunWindow {
+// what the calculation run reads its texts from and shows its messages over.
+class ProgramWindow : public QMainWindow, public RunWindow {
 public:
     // Shows a prepared message box and returns when it is dismissed. The default
     // runs it modally; tests answer it instead.
@@ -29,10 +27,11 @@ public:
 
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it.
-    explicit frmIO(const design::WindowDescription& description, std::string decimalSeparator = UserDecimalSeparator(),
-                   QWidget* parent = nullptr);
+    explicit ProgramWindow(const design::WindowDescription& description, std::string decimalSeparator = UserDecimalSeparator(),
+                           QWidget* parent = nullptr);
 
-    std::string ReadFieldText(TextBox box) override;
+    using RunWindow::ReadFieldText;
+    std::string ReadFieldText(int input) override;
     void ShowMessage(const std::string& text, MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
 
@@ -43,6 +42,7 @@ protected:
 
 private:
     void BuildInputFrame();
+    QWidget* CreateBox(const design::InputDesign& input, QWidget* frame);
     void BuildMenus();
     void AddMenuCommand(QWidget* menu, const design::MenuDesign& item);
     void OnMenuCommand(design::MenuCommand command);
@@ -50,7 +50,7 @@ private:
 
     const design::WindowDescription& description_;
     std::string decimalSeparator_;
-    std::map<TextBox, QLineEdit*> boxes_;
+    std::vector<QWidget*> boxes_;  // in the order of the description's inputs
     PictureBox* picture_ = nullptr;
     MessagePresenter presenter_;
 };
