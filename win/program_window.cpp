@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <string>
 #include <utility>
 
 #include "win/picture_box.h"
@@ -13,6 +14,9 @@ namespace sarvo {
 namespace {
 
 constexpr UINT kFirstMenuId = 100;
+// Controls are numbered from here, clear of the menu items and of IDOK and IDCANCEL,
+// which IsDialogMessage sends for Enter and Escape.
+constexpr UINT kFirstControlId = 1000;
 
 // Sizable, with a minimise button and no maximise button. Children are not clipped
 // out of its painting: the frame, a group box, paints only its border and caption.
@@ -52,6 +56,41 @@ HFONT CreateInputFont(UINT dpi) {
     constexpr int kDesignAdvancePercent = 55;
     const int em = MulDiv(static_cast<int>(design::kInputFont.points * 100), static_cast<int>(dpi), 7200);
     return CreateDesignFont(design::kInputFont, dpi, FIXED_PITCH | FF_MODERN, MulDiv(em, kDesignAdvancePercent, 100));
+}
+
+// Many lines to the platform, which parts them with CR LF.
+std::string WithCrLf(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\n') {
+            out += '\r';
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string WithoutCr(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// A box of many lines wants every key, Tab too, from IsDialogMessage; Tab is left to the
+// dialog manager here, so that it leaves the box (a pasted tab stays in the text).
+LRESULT CALLBACK LinesBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETDLGCODE) {
+        LRESULT code = DefSubclassProc(box, message, wParam, lParam);
+        const auto* asked = reinterpret_cast<const MSG*>(lParam);
+        if (asked != nullptr && (asked->message == WM_KEYDOWN || asked->message == WM_CHAR) &&
+            asked->wParam == VK_TAB) {
+            code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+        }
+        return code;
+    }
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(box, &LinesBoxProc, 0);
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 void ShowWaitCursor(bool wait) { SetCursor(LoadCursorW(nullptr, wait ? IDC_WAIT : IDC_ARROW)); }
@@ -133,7 +172,7 @@ HWND ProgramWindow::Control(std::string_view name) const {
 HWND ProgramWindow::AddControl(std::string_view name, const wchar_t* windowClass, std::string_view text, DWORD style,
                        DWORD exStyle) {
     const std::wstring wide = Utf8ToWide(text);
-    const auto id = static_cast<UINT_PTR>(controls_.size() + 1);
+    const auto id = static_cast<UINT_PTR>(kFirstControlId + controls_.size());
     HWND control = CreateWindowExW(exStyle, windowClass, wide.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
                                    window_, reinterpret_cast<HMENU>(id), instance_, nullptr);
     controls_[name] = control;
@@ -152,13 +191,48 @@ void ProgramWindow::CreateControls() {
         HWND label = AddControl(input.labelName, WC_STATICW, input.caption,
                                 SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX | SS_NOTIFY);
         AddTooltip(label, input.tooltip);
-        HWND box = AddControl(input.boxName, WC_EDITW, design::StartupText(input, decimalSeparator_),
-                              WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        HWND box = CreateBox(input);
+        if (description_.tooltipsOverBoxes) {
+            AddTooltip(box, input.tooltip);
+        }
         boxes_.push_back(box);
     }
     const std::wstring pictureClass = Utf8ToWide(description_.picture.windowClass);
     AddControl(description_.picture.name, pictureClass.c_str(), description_.picture.accessibleName, 0);
+}
+
+HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
+    const std::string startup = design::StartupText(input, decimalSeparator_);
+    switch (input.kind) {
+    case design::InputKind::Lines: {
+        HWND box = AddControl(input.boxName, WC_EDITW, WithCrLf(startup),
+                              WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                                  ES_AUTOHSCROLL,
+                              WS_EX_CLIENTEDGE);
+        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+        SetWindowSubclass(box, &LinesBoxProc, 0, 0);
+        return box;
+    }
+    case design::InputKind::Choice: {
+        HWND box = AddControl(input.boxName, WC_COMBOBOXW, "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
+        for (const std::string_view choice : input.choices) {
+            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(choice).c_str()));
+        }
+        const std::wstring chosen = Utf8ToWide(startup);
+        SendMessageW(box, CB_SETCURSEL,
+                     static_cast<WPARAM>(SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                      reinterpret_cast<LPARAM>(chosen.c_str()))),
+                     0);
+        return box;
+    }
+    case design::InputKind::Line:
+    case design::InputKind::Text:
+        break;
+    }
+    const DWORD align = input.kind == design::InputKind::Line ? ES_RIGHT : ES_LEFT;
+    HWND box = AddControl(input.boxName, WC_EDITW, startup, WS_TABSTOP | align | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
+    return box;
 }
 
 void ProgramWindow::AddTooltip(HWND control, std::string_view text) {
@@ -207,7 +281,12 @@ void ProgramWindow::Layout(UINT dpi) {
     place(Control(description_.frame.name), frame, 0, 0);
     SendMessageW(Control(description_.frame.name), WM_SETFONT, reinterpret_cast<WPARAM>(frameFont_), FALSE);
     for (const design::InputDesign& input : description_.inputs) {
-        for (const auto& [name, rect] : {std::pair{input.labelName, input.labelPlace}, std::pair{input.boxName, input.boxPlace}}) {
+        // A choice box's height is its list's when dropped; closed, it is the font's.
+        design::TwipsRect boxPlace = input.boxPlace;
+        if (input.kind == design::InputKind::Choice) {
+            boxPlace.height *= static_cast<int>(input.choices.size()) + 2;
+        }
+        for (const auto& [name, rect] : {std::pair{input.labelName, input.labelPlace}, std::pair{input.boxName, boxPlace}}) {
             place(Control(name), rect, frame.left, frame.top);
             SendMessageW(Control(name), WM_SETFONT, reinterpret_cast<WPARAM>(inputFont_), FALSE);
         }
@@ -220,6 +299,16 @@ void ProgramWindow::Layout(UINT dpi) {
     SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+bool ProgramWindow::EnterRunsIn(HWND focus) const {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i] == focus) {
+            const design::InputKind kind = description_.inputs[i].kind;
+            return kind == design::InputKind::Line || kind == design::InputKind::Text;
+        }
+    }
+    return false;
 }
 
 void ProgramWindow::OnMenuCommand(design::MenuCommand command) {
@@ -242,7 +331,8 @@ std::string ProgramWindow::ReadFieldText(int input) {
     HWND control = boxes_.at(static_cast<std::size_t>(input));
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return WideToUtf8(text);
+    // A choice box gives its chosen text; many lines come parted by "\n", as on Linux.
+    return WithoutCr(WideToUtf8(text));
 }
 
 void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
@@ -280,9 +370,14 @@ LRESULT ProgramWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 OnMenuCommand(menuCommands_[LOWORD(wParam) - kFirstMenuId]);
                 return 0;
             }
+            // Enter in a box of one line, through IsDialogMessage.
+            if (LOWORD(wParam) == IDOK && description_.enterRuns && EnterRunsIn(GetFocus())) {
+                OnMenuCommand(design::MenuCommand::Run);
+                return 0;
+            }
             // A box changed: the picture follows it, once every box exists.
-            if (HIWORD(wParam) == EN_CHANGE && description_.pictureFollowsBoxes &&
-                boxes_.size() == description_.inputs.size()) {
+            if ((HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE) &&
+                description_.pictureFollowsBoxes && boxes_.size() == description_.inputs.size()) {
                 Redraw();
                 return 0;
             }

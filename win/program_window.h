@@ -61,6 +61,8 @@ private:
     HWND AddControl(std::string_view name, const wchar_t* windowClass, std::string_view text, DWORD style,
                     DWORD exStyle = 0);
     void CreateControls();
+    HWND CreateBox(const design::InputDesign& input);
+    bool EnterRunsIn(HWND focus) const;
     void CreateMenuBar();
     void AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items);
     void AddTooltip(HWND control, std::string_view text);

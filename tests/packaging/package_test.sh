@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build folder, unpacks it into a scratch root, and
 # checks it: Debian's own checker (lintian) with no error or warning, and for each of
-# its three programs (Sarvo, Sarvo Diagrama and Sarvo Pilar) the manual page, what the desktop will read
+# its programs (the build's programs.txt) the manual page, what the desktop will read
 # from it (the menu entry, the AppStream metadata, the icons the entry names), and that
 # the unpacked program starts and shows its window.
 set -euo pipefail
@@ -21,9 +21,7 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 test -s "$root/usr/share/doc/sarvo/copyright"
 mkdir "$scratch/home"
-for app in sarvo:org.sarvo.Sarvo sarvo-diagrama:org.sarvo.SarvoDiagrama sarvo-pilar:org.sarvo.SarvoPilar; do
-  command=${app%%:*}
-  id=${app#*:}
+while read -r command id _; do
   manual=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man --warnings -E UTF-8 "$command" 2> "$scratch/man.log")
   if [ -s "$scratch/man.log" ] || ! grep -q "OPÇÕES" <<< "$manual"; then
     echo "the manual page of $command does not read cleanly:"
@@ -52,5 +50,5 @@ for app in sarvo:org.sarvo.Sarvo sarvo-diagrama:org.sarvo.SarvoDiagrama sarvo-pi
     cat "$scratch/stderr.log"
     exit 1
   fi
-done
+done < "$build/programs.txt"
 echo "package $(basename "$deb") unpacked, validated and started"

@@ -18,10 +18,11 @@ bash scripts/release.sh "$second_linux" "$second_windows"
 
 files=(
   "$first_linux:sarvo_2.0_amd64.deb" "$first_linux:SHA256SUMS"
-  "$first_windows:win/stage/sarvo.exe" "$first_windows:win/stage/sarvo-diagrama.exe"
-  "$first_windows:win/stage/sarvo-pilar.exe" "$first_windows:sarvo-2.0-win64.zip"
-  "$first_windows:sarvo-2.0-setup.exe" "$first_windows:SHA256SUMS"
+  "$first_windows:sarvo-2.0-win64.zip" "$first_windows:sarvo-2.0-setup.exe" "$first_windows:SHA256SUMS"
 )
+while read -r command _; do
+  files+=("$first_windows:win/stage/$command.exe")
+done < "$first_windows/programs.txt"
 status=0
 for entry in "${files[@]}"; do
   folder=${entry%%:*}

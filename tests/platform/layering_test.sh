@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each folder includes only from itself and the folders it may lean on: the platform's
-# folders from none of the programs, and no program from another.
+# folders (the renderers too) from none of the programs, and no program from another.
+# The renderers start a program only through the entry point CMake makes for it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 declare -A allowed=(
@@ -9,6 +10,8 @@ declare -A allowed=(
   [encoding]="encoding"
   [files]="files encoding"
   [window]="numbers window"
+  [qt]="numbers encoding files window qt"
+  [win]="numbers encoding files window win"
   [column]="numbers nbr6118 column"
   [sarvo]="numbers nbr6118 encoding files window sarvo"
   [diagrama]="numbers nbr6118 encoding files window diagrama"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, in a Wine prefix of its own: a silent install for
-# the current user puts both programs, their shortcuts (starting in Documents) and the
+# the current user puts every program, their shortcuts (starting in Documents) and the
 # uninstall entry in place; while a program is open, a silent uninstall or install
 # fails and changes nothing; once it is closed, a silent uninstall takes everything
 # away again. Needs a display (xvfb-run), for the open program's window.
-# Usage: win_installer_test.sh SETUP.EXE SCRATCH_FOLDER WAIT_FOR_WINDOW.EXE
+# Usage: win_installer_test.sh SETUP.EXE SCRATCH_FOLDER WAIT_FOR_WINDOW.EXE PROGRAMS.TXT
+# (the family's list, "command app-id window-class title" a line)
 set -euo pipefail
 setup=$1
 export WINEPREFIX=$2
 wait_for_window=$3
+program_list=$4
 here=$(cd "$(dirname "$0")/../.." && pwd)
 wine=("$here/scripts/wine-run.sh")
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sarvo'
@@ -25,9 +27,15 @@ settle
 windows_programs=$("${wine[@]}" cmd /c echo '%LOCALAPPDATA%\Programs\Sarvo' | tr -d '\r')
 programs=$(unix_path '%LOCALAPPDATA%\Programs\Sarvo')
 menu=$(unix_path '%APPDATA%\Microsoft\Windows\Start Menu\Programs')
-shortcuts=("$menu/Sarvo.lnk" "$menu/Sarvo Diagrama.lnk" "$menu/Sarvo Pilar.lnk")
 documents=$("${wine[@]}" cmd /c echo '%USERPROFILE%\Documents' | tr -d '\r')
-files=(sarvo.exe sarvo-diagrama.exe sarvo-pilar.exe LEIA-ME.txt LICENCA.txt desinstalar.exe)
+shortcuts=()
+files=(LEIA-ME.txt LICENCA.txt desinstalar.exe)
+programs_and_classes=()
+while read -r command _ class title; do
+  shortcuts+=("$menu/$title.lnk")
+  files+=("$command.exe")
+  programs_and_classes+=("$command:$class")
+done < "$program_list"
 
 expect_installed() {
   for file in "${files[@]}"; do
@@ -60,7 +68,7 @@ settle
 
 # Each program, open, stops a silent uninstall (run in place, so its status is its own)
 # and a silent install, which fail and leave every file where it was.
-for program in sarvo:SarvoMainWindow sarvo-diagrama:SarvoDiagramaWindow sarvo-pilar:SarvoPilarWindow; do
+for program in "${programs_and_classes[@]}"; do
   "${wine[@]}" "$programs/${program%%:*}.exe" &
   "${wine[@]}" "$wait_for_window" "${program#*:}" || fail "${program%%:*}.exe showed no window"
   status=0

@@ -1,8 +1,0 @@
-#include <windows.h>
-
-#include "sarvo/sarvo_window.h"
-#include "win/window_program.h"
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    return sarvo::RunWindowProgram(instance, showCommand, sarvo::design::SarvoWindow());
-}
