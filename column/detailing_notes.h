@@ -6,13 +6,23 @@
 
 #include "column/column_model.h"
 
-// The detailing notes of NBR 6118 on a column's bars and section: not part of the
-// verdict, listed in the report and shown under the picture, each one line, in order.
+// The detailing notes of NBR 6118 on a column's bars and section, each one line, in
+// order. A prescription is a limit of the standard the column breaks: it leaves the
+// resistance verdict as it is, but the column then does not meet the standard's
+// prescriptions; the other notes are reminders.
 
 namespace sarvo::column {
 
+struct DetailingNote {
+    std::string text;
+    bool prescription = false;
+};
+
 // The notes that apply to the section under an axial force NSd, with their limits
 // written as the report writes numbers, with `decimalSeparator` (UTF-8).
-std::vector<std::string> DetailingNotes(const ColumnSection& section, double NSd, std::string_view decimalSeparator);
+std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double NSd, std::string_view decimalSeparator);
+
+// Whether any of the notes is a prescription broken.
+bool BreaksAPrescription(const std::vector<DetailingNote>& notes);
 
 }  // namespace sarvo::column

@@ -110,7 +110,7 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
     }
 }
 
-Message VerdictMessage(const Evaluation& evaluation, std::string_view separator) {
+Message VerdictMessage(const Evaluation& evaluation, std::string_view separator, std::string_view folder) {
     const DesignCheck& check = evaluation.check;
     std::string text = check.Adequate() ? "O arranjo é satisfatório.\n" : "O arranjo não é satisfatório.\n";
     if (check.nullForces) {
@@ -120,7 +120,7 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator)
                 " kN.cm na direção de NSd e MSd;\n";
         text += "Fator de segurança " + FactorRelation(check.FS, separator) + ".\n";
     }
-    text += "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.";
+    text += FilesWrittenText(kDiagramReportName, kPictureFileName, folder);
     return {text, check.Adequate() ? MessageIcon::Information : MessageIcon::Warning};
 }
 
@@ -145,9 +145,9 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator,
         {kPictureFileName, [&] { return picture(e); }},
     });
     if (failed) {
-        return {CouldNotWriteText(*failed), MessageIcon::Critical};
+        return {CouldNotWriteText(*failed, CurrentFolderText()), MessageIcon::Critical};
     }
-    return VerdictMessage(e, decimalSeparator);
+    return VerdictMessage(e, decimalSeparator, CurrentFolderText());
 }
 
 }  // namespace sarvo::diagrama

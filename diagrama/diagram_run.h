@@ -26,8 +26,8 @@ struct Message {
 };
 
 // The lines of the verdict box for an evaluation that broke no rule, with N and M to one
-// decimal and FS cut to three.
-Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator);
+// decimal and FS cut to three, naming `folder` as where the files went.
+Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator, std::string_view folder);
 
 // The bytes of the picture file, made from an evaluation that broke no rule.
 using PictureMaker = std::function<std::string(const Evaluation&)>;

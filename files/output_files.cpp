@@ -1,5 +1,8 @@
 #include "files/output_files.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "encoding/windows1252.h"
 #include "files/report_error.h"
 #include "files/whole_file.h"
@@ -15,6 +18,16 @@ std::optional<std::string> WriteOutputFiles(std::initializer_list<OutputFile> fi
         }
     }
     return std::nullopt;
+}
+
+std::string CurrentFolderText() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) {
+        return {};
+    }
+    const std::u8string text = folder.u8string();  // from the wide path on Windows
+    return std::string(text.begin(), text.end());
 }
 
 std::string ReportBytes(std::string_view text) {

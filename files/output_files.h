@@ -22,6 +22,10 @@ struct OutputFile {
 // written, that one and those after it are as they were, and no temporary file is left.
 std::optional<std::string> WriteOutputFiles(std::initializer_list<OutputFile> files);
 
+// The full path of the current folder, where the files go, in UTF-8, as the message box
+// names it; empty where the system cannot tell it.
+std::string CurrentFolderText();
+
 // The bytes of a report's text (UTF-8) in the family's code page, Windows-1252; throws
 // ReportError for a character it has no place for.
 std::string ReportBytes(std::string_view text);

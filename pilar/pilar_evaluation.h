@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "column/column_check.h"
+#include "column/detailing_notes.h"
 #include "pilar/pilar_window.h"
 
 // Sarvo Pilar's evaluation of its fifteen boxes: the rules box by box, and when none is
@@ -23,12 +24,14 @@ using column::ColumnLoads;
 using column::ColumnSection;
 using column::ColumnValues;
 using column::ContourPoint;
+using column::Direction;
 using column::Domain;
 using column::kAproxExponent;
 using column::kDomainCount;
 using column::kQuarterSteps;
 using column::MirroredContour;
 using column::StrainField;
+using column::UltimatePlane;
 
 using BoxTexts = std::array<std::string, kBoxCount>;
 
@@ -41,7 +44,7 @@ struct Evaluation {
     ColumnLoads loads;
     std::optional<ColumnSection> section;
     ColumnCheck check;
-    std::vector<std::string> notes;  // with the user's separator
+    std::vector<column::DetailingNote> notes;  // with the user's separator
 };
 
 // Reads the boxes with the user's decimal separator (UTF-8) and the family's strict

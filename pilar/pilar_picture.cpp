@@ -317,11 +317,15 @@ void DrawVerdictAndNotes(Picture& p, const Evaluation& e) {
                adequate ? "satisfatório" : "insatisfatório");
         y += kLineHeight;
     }
+    if (column::BreaksAPrescription(e.notes)) {
+        p.Text(kInadequate, {middle, y}, kVerdictSize, "Não atende às prescrições da norma: veja as observações");
+        y += kLineHeight;
+    }
     y += 4;
     const auto characters = static_cast<std::size_t>((kPictureWidth - 40) / design::kCharacterWidth);
-    for (const std::string& note : e.notes) {
-        for (const std::string& line : Wrapped(note, characters)) {
-            p.Text(kInk, {20, y}, kLabelSize, line, TextAnchor::Start);
+    for (const column::DetailingNote& note : e.notes) {
+        for (const std::string& line : Wrapped(note.text, characters)) {
+            p.Text(note.prescription ? kInadequate : kInk, {20, y}, kLabelSize, line, TextAnchor::Start);
             y += kNoteHeight;
         }
     }

@@ -87,7 +87,20 @@ void WriteContour(ReportText& r, const ColumnSection& section, const ColumnCheck
     }
 }
 
-void WriteCheck(ReportText& r, const ColumnCheck& check) {
+// The plane of R: its domain, direction and strains, and that of the most stretched bar.
+void WriteResistingPlane(ReportText& r, const ContourPoint& p) {
+    const Direction& d = p.direction;
+    const UltimatePlane& plane = p.point.plane;
+    const double stretched = plane.bottom + (plane.top - plane.bottom) * (d.st + d.sc) / (2 * d.sc);
+    r.text() += "  Plano resistente: Dom=";
+    r.text() += kDomainNames[static_cast<int>(p.point.domain)];
+    r.Number(" teta=", d.theta);
+    r.Number(" Ept=", plane.top);
+    r.Number(" Epb=", plane.bottom);
+    r.NumberLine(" Eps=", stretched);
+}
+
+void WriteCheck(ReportText& r, const ColumnCheck& check, bool prescriptionBroken) {
     r.Line(" Verificação");
     if (check.range == AxialRange::Outside) {
         r.NumberLine("  FS=", 0);
@@ -101,6 +114,9 @@ void WriteCheck(ReportText& r, const ColumnCheck& check) {
             r.NumberLine("  MxRd=", check.MxRd);
             r.NumberLine("  MyRd=", check.MyRd);
             r.NumberLine("  FS=", FactorAsWritten(check.FS));
+            if (check.resisting) {
+                WriteResistingPlane(r, *check.resisting);
+            }
         }
         if (check.envelopeApplies) {
             r.NumberLine("  Mxmín=", check.Mxmin);
@@ -118,26 +134,35 @@ void WriteCheck(ReportText& r, const ColumnCheck& check) {
     }
     r.Line(check.Adequate() ? "  O arranjo é satisfatório quanto à resistência."
                             : "  O arranjo não é satisfatório quanto à resistência.");
+    r.Line(prescriptionBroken ? "  Não atende às prescrições de detalhamento da norma: veja as observações."
+                              : "  Atende às prescrições de detalhamento da norma.");
+}
+
+void WriteNotes(ReportText& r, const std::vector<column::DetailingNote>& notes) {
+    r.Line(" Observações");
+    if (notes.empty()) {
+        r.Line("  Nenhuma.");
+    }
+    for (const column::DetailingNote& note : notes) {
+        r.Line((note.prescription ? "  Prescrição: " : "  ") + note.text);
+    }
 }
 
 }  // namespace
 
-std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSeparator) {
+std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSeparator, const ReportStamp& stamp) {
     ReportText r(ReportSeparator(decimalSeparator));
     r.Line(" Programa Sarvo Pilar - Flexão Composta Oblíqua");
     r.Line(" Cálculo pela NBR-6118:2023 Domínios 1 a 5, diagrama parábola-retângulo");
+    r.Line(" Versão " + stamp.version + ", calculado em " + stamp.when);
     r.Line(" Unidades: F=kN L=cm Ep=% fi=mm");
+    r.Line(" Convenções: Mx = NSd.ex, positivo comprime a face x+; My = NSd.ey, positivo comprime a face y+; "
+           "os momentos devem incluir os efeitos de 2ª ordem e gama n onde se aplicam");
     WriteInputs(r, e.input, e.loads);
     WriteParameters(r, *e.section, e.loads.NSd);
+    WriteCheck(r, e.check, column::BreaksAPrescription(e.notes));
+    WriteNotes(r, e.notes);
     WriteContour(r, *e.section, e.check);
-    WriteCheck(r, e.check);
-    r.Line(" Observações");
-    if (e.notes.empty()) {
-        r.Line("  Nenhuma.");
-    }
-    for (const std::string& note : e.notes) {
-        r.Line("  " + note);
-    }
     return ReportBytes(r.text());
 }
 

@@ -74,6 +74,16 @@ void Store(Box box, double value, ColumnInput& in, ColumnLoads& loads) {
     }
 }
 
+// "Valor inválido em <label>.", with a hint where the text reads as a number with the
+// other of the point and the comma: the usual slip of a number copied from elsewhere.
+std::string InvalidValueText(const std::string& text, const std::string& label, std::string_view separator) {
+    const bool comma = separator == ",";
+    if ((comma || separator == ".") && ReadNumber(text, comma ? "." : ",")) {
+        return "Valor inválido em " + label + (comma ? ": use vírgula" : ": use ponto") + " como separador decimal.";
+    }
+    return "Valor inválido em " + label + ".";
+}
+
 std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, ColumnInput& input,
                                      ColumnLoads& loads) {
     for (int i = 0; i < kBoxCount; ++i) {
@@ -83,7 +93,7 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
         }
         const std::optional<double> value = ReadNumber(texts[i], separator);
         if (!value) {
-            return "Valor inválido em " + Label(box) + ".";
+            return InvalidValueText(texts[i], Label(box), separator);
         }
         if (std::optional<std::string> broken = BrokenValueRule(box, *value, input)) {
             return broken;
@@ -155,9 +165,10 @@ std::string AxialRangeText(const ColumnValues& values, std::string_view separato
     return "de " + signed_(values.Nt) + " a " + signed_(values.Nc) + " kN";
 }
 
-Message VerdictMessage(const Evaluation& evaluation, std::string_view separator) {
+Message VerdictMessage(const Evaluation& evaluation, std::string_view separator, std::string_view folder) {
     const ColumnCheck& check = evaluation.check;
     const bool adequate = check.Adequate();
+    const bool prescriptionBroken = column::BreaksAPrescription(evaluation.notes);
     std::string text = adequate ? "O arranjo é satisfatório quanto à resistência.\n"
                                 : "O arranjo não é satisfatório quanto à resistência.\n";
     if (check.range == AxialRange::Outside) {
@@ -181,11 +192,15 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator)
     } else if (notes > 1) {
         text += "Há " + std::to_string(notes) + " observações de detalhamento no relatório.\n";
     }
-    text += "Foram gravados SarvoPilar.txt e SarvoPilar.svg na pasta do programa.";
-    return {text, adequate ? MessageIcon::Information : MessageIcon::Warning};
+    if (prescriptionBroken) {
+        text += "O pilar não atende às prescrições da norma: veja as observações.\n";
+    }
+    text += FilesWrittenText(kReportFileName, kPictureFileName, folder);
+    return {text, adequate && !prescriptionBroken ? MessageIcon::Information : MessageIcon::Warning};
 }
 
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const PictureMaker& picture) {
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const ReportStamp& stamp,
+                       const PictureMaker& picture) {
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, decimalSeparator, *evaluation);
     if (evaluation->brokenRule) {
@@ -193,13 +208,13 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator,
     }
     const Evaluation& e = *evaluation;
     const std::optional<std::string> failed = WriteOutputFiles({
-        {kReportFileName, [&] { return PilarReportBytes(e, decimalSeparator); }},
+        {kReportFileName, [&] { return PilarReportBytes(e, decimalSeparator, stamp); }},
         {kPictureFileName, [&] { return picture(e); }},
     });
     if (failed) {
-        return {CouldNotWriteText(*failed), MessageIcon::Critical};
+        return {CouldNotWriteText(*failed, CurrentFolderText()), MessageIcon::Critical};
     }
-    return VerdictMessage(e, decimalSeparator);
+    return VerdictMessage(e, decimalSeparator, CurrentFolderText());
 }
 
 }  // namespace sarvo::pilar

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pilar/pilar_evaluation.h"
+#include "window/report_stamp.h"
 #include "window/run_window.h"
 
 // Sarvo Pilar's run: from the texts of its fifteen boxes to the column's check, or to
@@ -27,16 +28,19 @@ struct Message {
     MessageIcon icon;
 };
 
-// The lines of the verdict box for an evaluation that broke no rule.
-Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator);
+// The lines of the verdict box for an evaluation that broke no rule, naming `folder` as
+// where the files went.
+Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator, std::string_view folder);
 
 // The bytes of the picture file, made from an evaluation that broke no rule.
 using PictureMaker = std::function<std::string(const Evaluation&)>;
 
-// "Calcular": evaluates the boxes; writes "SarvoPilar.txt", then "SarvoPilar.svg" made
-// by `picture`, each whole or not at all; and gives the box to show: the broken rule's
-// or the first failed write's (both critical, and nothing more is written), or the
-// verdict's (information when adequate, warning when not).
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const PictureMaker& picture);
+// "Calcular": evaluates the boxes; writes "SarvoPilar.txt" stamped with `stamp`, then
+// "SarvoPilar.svg" made by `picture`, each whole or not at all, in the current folder;
+// and gives the box to show: the broken rule's or the first failed write's (both
+// critical, and nothing more is written), or the verdict's (information when adequate
+// and every prescription is met, warning otherwise).
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const ReportStamp& stamp,
+                       const PictureMaker& picture);
 
 }  // namespace sarvo::pilar

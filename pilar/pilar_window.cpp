@@ -79,10 +79,10 @@ void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_
     RunFamilyMenuCommand(
         command, window,
         [&] {
-            const ::sarvo::pilar::Message message = ::sarvo::pilar::RunCalculation(
-                ::sarvo::pilar::ReadBoxTexts(window), decimalSeparator,
-                [decimalSeparator](const ::sarvo::pilar::Evaluation& evaluation) {
-                    return SvgText(::sarvo::pilar::PilarPicture(evaluation, decimalSeparator));
+            const ReportStamp stamp = StampNow();
+            const Message message =
+                RunCalculation(ReadBoxTexts(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
+                    return SvgText(StampedPicture(PilarPicture(evaluation, decimalSeparator), "Sarvo Pilar", stamp));
                 });
             window.ShowMessage(message.text, message.icon);
         },
@@ -90,9 +90,9 @@ void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_
 }
 
 design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
-    const auto evaluation = std::make_unique<::sarvo::pilar::Evaluation>();
-    ::sarvo::pilar::Evaluate(::sarvo::pilar::ReadBoxTexts(window), decimalSeparator, *evaluation);
-    return ::sarvo::pilar::PilarPicture(*evaluation, decimalSeparator);
+    const auto evaluation = std::make_unique<Evaluation>();
+    Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation);
+    return PilarPicture(*evaluation, decimalSeparator);
 }
 
 const design::WindowDescription& PilarWindow() {

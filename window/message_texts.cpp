@@ -2,8 +2,12 @@
 
 namespace sarvo {
 
-std::string CouldNotWriteText(std::string_view name) {
-    return "Não foi possível gravar " + std::string(name) + " na pasta do programa.";
+std::string CouldNotWriteText(std::string_view name, std::string_view folder) {
+    return "Não foi possível gravar " + std::string(name) + " em " + std::string(folder) + ".";
+}
+
+std::string FilesWrittenText(std::string_view report, std::string_view picture, std::string_view folder) {
+    return "Foram gravados " + std::string(report) + " e " + std::string(picture) + " em " + std::string(folder) + ".";
 }
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {

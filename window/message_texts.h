@@ -16,8 +16,12 @@ namespace sarvo {
 inline constexpr const char* kHelpTitle = "Ajuda:";
 inline constexpr const char* kAboutTitle = "Sobre";
 
-// The critical box of a run whose file `name` could not be written.
-std::string CouldNotWriteText(std::string_view name);
+// The critical box of a run whose file `name` could not be written in `folder`, the
+// current folder's full path.
+std::string CouldNotWriteText(std::string_view name, std::string_view folder);
+
+// The verdict box's last line: "Foram gravados <report> e <picture> em <folder>.".
+std::string FilesWrittenText(std::string_view report, std::string_view picture, std::string_view folder);
 
 // The lines joined by one line feed each, none at the end.
 std::string JoinLines(std::initializer_list<std::string_view> lines);

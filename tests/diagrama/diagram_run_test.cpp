@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/output_files.h"
 #include "diagrama/diagram_report.h"
 #include "diagrama/diagram_run.h"
 #include "tests/support/file_bytes.h"
@@ -67,7 +68,7 @@ TEST(DiagramRunCalculation, StartupTextsWithAPoint) {
               "O arranjo é satisfatório.\n"
               "NRd = 398.0 kN e MRd = 7959.5 kN.cm na direção de NSd e MSd;\n"
               "Fator de segurança = 1.326.\n"
-              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     const std::string report = Report();
     EXPECT_EQ(report, Golden("diagram_startup_point.txt"));
     // Title, 11 inputs, 8 parameters, 480 planes and the check, each line ended by CR LF.
@@ -88,7 +89,7 @@ TEST(DiagramRunCalculation, StartupTextsWithACommaInABrazilianLocale) {
               "O arranjo é satisfatório.\n"
               "NRd = 398,0 kN e MRd = 7959,5 kN.cm na direção de NSd e MSd;\n"
               "Fator de segurança = 1,326.\n"
-              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     EXPECT_EQ(Report(), Golden("diagram_startup_comma.txt"));
 }
 
@@ -103,7 +104,7 @@ TEST(DiagramRunCalculation, PairBeyondTheCurveWarnsWithTheFactorCutNotRounded) {
               "O arranjo não é satisfatório.\n"
               "NRd = 398,0 kN e MRd = 7959,5 kN.cm na direção de NSd e MSd;\n"
               "Fator de segurança = 0,994.\n"  // 0.994941
-              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     const std::vector<std::string> lines = SplitCrLfLines(Report());
     EXPECT_EQ(lines.back(), "  O arranjo n\xE3o \xE9 satisfat\xF3rio.");
 }
@@ -159,7 +160,7 @@ TEST(DiagramRunCalculation, NullForces) {
     EXPECT_EQ(message.text,
               "O arranjo é satisfatório.\n"
               "Os esforços de cálculo são nulos.\n"
-              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+              "Foram gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     const std::vector<std::string> lines = SplitCrLfLines(Report());
     EXPECT_EQ(lines[lines.size() - 2], " Verifica\xE7\xE3o");
     EXPECT_EQ(lines.back(), "  Os esfor\xE7os de c\xE1lculo s\xE3o nulos.");
@@ -264,7 +265,7 @@ TEST(DiagramRunCalculation, HugeFactorIsShownAsBeyond9999) {
     const Message message = Calculate(texts, ",");
     EXPECT_EQ(message.text,
               "O arranjo é satisfatório.\nNRd = 1181,4 kN e MRd = 0,0 kN.cm na direção de NSd e MSd;\n"
-              "Fator de segurança > 9999.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+              "Fator de segurança > 9999.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     EXPECT_NE(Report().find("  FS=1,181429e+203\r\n"), std::string::npos);  // the report keeps its digits
 }
 
@@ -272,7 +273,7 @@ TEST(DiagramRunCalculation, FolderInTheWayKeepsItAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     fs::create_directory(kDiagramReportName);
     const Message message = Calculate(StartupTexts(), ".");
-    EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt na pasta do programa.");
+    EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.txt em " + CurrentFolderText() + ".");
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_TRUE(fs::is_directory(kDiagramReportName));
     ExpectOnlyTheReportIn(folder.path());  // and no picture after the failed report
@@ -282,7 +283,7 @@ TEST(DiagramRunCalculation, PictureThatCannotBeWrittenIsNamedAndKeptAsItWas) {
     ScratchFolder folder;
     fs::create_directory(kPictureFileName);
     const Message message = Calculate(StartupTexts(), ".");
-    EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.svg na pasta do programa.");
+    EXPECT_EQ(message.text, "Não foi possível gravar SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_TRUE(fs::is_directory(kPictureFileName));
     EXPECT_EQ(NamesIn(folder.path()), kBothFiles);

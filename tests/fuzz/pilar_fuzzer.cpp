@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     WriteFile(kReportFileName, kEarlierReport);
     // The picture's own bytes are the window's to make.
-    const Message message = RunCalculation(texts, separator, [](const Evaluation&) { return std::string("<svg/>"); });
+    const Message message = RunCalculation(texts, separator, ReportStamp{"2.0", "13/12/2026 15:42"},
+                                           [](const Evaluation&) { return std::string("<svg/>"); });
     if (message.icon == MessageIcon::Critical) {
         Check(message.text.find("Não foi possível gravar") == std::string::npos, "a write failed", message.text);
         Check(ReadAll(kReportFileName) == kEarlierReport, "a broken rule changed the report", message.text);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/output_files.h"
 #include "pilar/pilar_run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_skeleton.h"
@@ -39,8 +40,11 @@ BoxTexts With(std::initializer_list<std::pair<Box, const char*>> changes) {
 
 std::string PictureOf(const Evaluation& e) { return "picture for FS " + std::to_string(e.check.FS) + "\n"; }
 
+// The version and the time the golden reports were made with.
+const ReportStamp kStamp{"2.0", "13/12/2026 15:42"};
+
 Message Calculate(const BoxTexts& texts, std::string_view separator = ".") {
-    return RunCalculation(texts, separator, PictureOf);
+    return RunCalculation(texts, separator, kStamp, PictureOf);
 }
 
 std::string Golden(const char* name) { return ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / name); }
@@ -53,7 +57,8 @@ TEST(PilarRunCalculation, StartupTextsInBothSeparators) {
         EXPECT_EQ(message.text, "O arranjo é satisfatório quanto à resistência.\nMxRd = 4379" + s + "2 kN.cm e MyRd = 8758" +
                                     s + "3 kN.cm na direção de MxSd e MySd, com NRd = NSd;\nFator de segurança dos momentos = 1" +
                                     s + "459; envoltória mínima: 2" + s +
-                                    "600.\nForam gravados SarvoPilar.txt e SarvoPilar.svg na pasta do programa.");
+                                    "600.\nForam gravados SarvoPilar.txt e SarvoPilar.svg em " +
+                                    folder.path().string() + ".");
         EXPECT_EQ(message.icon, MessageIcon::Information);
         ExpectReportMatches(ReadBytes(kReportFileName),
                             Golden(separator == ',' ? "pilar_startup_comma.txt" : "pilar_startup_point.txt"), separator);
@@ -66,12 +71,13 @@ TEST(PilarRunCalculation, TheVerdictBoxInEachOfItsForms) {
         BoxTexts texts;
         const char* middle;  // the lines between the verdict and the files' line
         MessageIcon icon;
+        bool adequate = false;
     } cases[] = {
         {With({{Box::MxSd, "0"}, {Box::MySd, "0"}}), "Momentos de cálculo nulos; envoltória mínima: 2.600.\n",
-         MessageIcon::Information},
+         MessageIcon::Information, true},
         {With({{Box::NSd, "5000"}}), "NSd fora do intervalo resistente da seção, de \xE2\x88\x92" "874.2 a 2331.8 kN.\n",
          MessageIcon::Warning},
-        {With({{Box::NSd, "-100"}}), nullptr, MessageIcon::Information},
+        {With({{Box::NSd, "-100"}}), nullptr, MessageIcon::Information, true},
         {With({{Box::MxSd, "4500"}, {Box::MySd, "9000"}}),
          "MxRd = 4379.2 kN.cm e MyRd = 8758.3 kN.cm na direção de MxSd e MySd, com NRd = NSd;\n"
          "Fator de segurança dos momentos = 0.973; envoltória mínima: 2.600.\n",
@@ -79,8 +85,9 @@ TEST(PilarRunCalculation, TheVerdictBoxInEachOfItsForms) {
         {{"20", "500", "1.4", "1.15", "14", "30", "3", "8", "2", "3", "300", "500", "800", "", ""},
          "MxRd = 854.9 kN.cm e MyRd = 1367.8 kN.cm na direção de MxSd e MySd, com NRd = NSd;\n"
          "Fator de segurança dos momentos = 1.709; envoltória mínima: 2.084.\n"
-         "Há 2 observações de detalhamento no relatório.\n",
-         MessageIcon::Information},
+         "Há 2 observações de detalhamento no relatório.\n"
+         "O pilar não atende às prescrições da norma: veja as observações.\n",
+         MessageIcon::Warning, true},
         // The least envelope norm between sampled directions: beside the y axis in domain
         // 5, and past a bar's yielding.
         {{"40", "500", "1.4", "1.15", "40", "30", "5", "12.5", "4", "3", "2772", "5000", "2000", "", ""},
@@ -92,11 +99,10 @@ TEST(PilarRunCalculation, TheVerdictBoxInEachOfItsForms) {
         ScratchFolder folder;
         const Message message = Calculate(c.texts);
         EXPECT_EQ(message.icon, c.icon) << message.text;
-        const std::string verdict = c.icon == MessageIcon::Information
-                                        ? "O arranjo é satisfatório quanto à resistência.\n"
-                                        : "O arranjo não é satisfatório quanto à resistência.\n";
+        const std::string verdict = c.adequate ? "O arranjo é satisfatório quanto à resistência.\n"
+                                               : "O arranjo não é satisfatório quanto à resistência.\n";
         EXPECT_TRUE(message.text.starts_with(verdict)) << message.text;
-        EXPECT_TRUE(message.text.ends_with("Foram gravados SarvoPilar.txt e SarvoPilar.svg na pasta do programa."));
+        EXPECT_TRUE(message.text.ends_with("Foram gravados SarvoPilar.txt e SarvoPilar.svg em " + CurrentFolderText() + "."));
         if (c.middle != nullptr) {
             EXPECT_NE(message.text.find(c.middle), std::string::npos) << message.text;
         } else {
@@ -151,7 +157,8 @@ TEST(PilarEvaluate, RulesBoxByBox) {
         {Box::ny, "51", "ny deve ser um número inteiro de 2 a 50."},
         {Box::nx, "10", "As barras de nx se sobrepõem."},
         {Box::NSd, "", "Valor inválido em NSd(kN)."},
-        {Box::MySd, "1,5", "Valor inválido em MySd(kNcm)."},
+        {Box::MySd, "1,5", "Valor inválido em MySd(kNcm): use ponto como separador decimal."},
+        {Box::MySd, "1,5,0", "Valor inválido em MySd(kNcm)."},
         {Box::Mxmin, "abc", "Valor inválido em Mxmín(kNcm)."},
         {Box::Mymin, "0", "Mymín(kNcm) deve ser maior que 0."},
     };
@@ -166,6 +173,9 @@ TEST(PilarEvaluate, RulesBoxByBox) {
     EXPECT_EQ(e.brokenRule.value_or("none"), "hx(cm) deve ser maior que 0.");
     Evaluate(With({{Box::dl, "0"}, {Box::fi, "0"}}), ".", e);
     EXPECT_EQ(e.brokenRule.value_or("none"), "d'(cm) deve ser maior que 0 e menor que a metade da menor dimensão.");
+    // A point typed where the user's separator is a comma.
+    Evaluate(StartupTexts('.'), ",", e);
+    EXPECT_EQ(e.brokenRule.value_or("none"), "Valor inválido em Gmc: use vírgula como separador decimal.");
     // Blanks in the envelope's boxes are the first-order minima.
     Evaluate(With({{Box::Mxmin, "  "}, {Box::Mymin, ""}}), ".", e);
     EXPECT_FALSE(e.brokenRule);
@@ -184,7 +194,7 @@ TEST(PilarRunCalculation, FolderInTheWayKeepsItAndLeavesNoTemporaryFile) {
     ScratchFolder folder;
     fs::create_directory(kReportFileName);
     const Message message = Calculate(StartupTexts());
-    EXPECT_EQ(message.text, "Não foi possível gravar SarvoPilar.txt na pasta do programa.");
+    EXPECT_EQ(message.text, "Não foi possível gravar SarvoPilar.txt em " + CurrentFolderText() + ".");
     EXPECT_EQ(message.icon, MessageIcon::Critical);
     EXPECT_TRUE(fs::is_directory(kReportFileName));
     int entries = 0;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "files/output_files.h"
 #include "diagrama/diagram_report.h"
 #include "diagrama/diagram_run.h"
 #include "diagrama/diagrama_window.h"
@@ -128,7 +129,7 @@ TEST_P(DiagramaWindowTest, CalcularWithTheStartupTextsWritesBothFilesAndInforms)
     EXPECT_EQ(answered[0].text.toStdString(),
               "O arranjo é satisfatório.\nNRd = 398" + s + "0 kN e MRd = 7959" + s +
                   "5 kN.cm na direção de NSd e MSd;\nFator de segurança = 1" + s +
-                  "326.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+                  "326.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     const char* golden = Comma() ? "diagram_startup_comma.txt" : "diagram_startup_point.txt";
     EXPECT_EQ(ReadBytes(diagrama::kDiagramReportName), ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / golden));
     EXPECT_EQ(ReadBytes(diagrama::kPictureFileName), design::SvgText(Picture()));

@@ -23,6 +23,7 @@
 #include "qt/picture_box.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/report_stamp_in.h"
 #include "tests/support/scratch_folder.h"
 #include "window/svg_drawing.h"
 
@@ -139,11 +140,14 @@ TEST_P(PilarWindowTest, CalcularWithTheStartupTextsWritesBothFilesAndInforms) {
     EXPECT_EQ(answered[0].text.toStdString(),
               WithSeparator("O arranjo é satisfatório quanto à resistência.\nMxRd = 4379.2 kN.cm e MyRd = 8758.3 kN.cm "
                             "na direção de MxSd e MySd, com NRd = NSd;\nFator de segurança dos momentos = 1.459; "
-                            "envoltória mínima: 2.600.\nForam gravados SarvoPilar.txt e SarvoPilar.svg na pasta do "
-                            "programa."));
+                            "envoltória mínima: 2.600.\nForam gravados SarvoPilar.txt e SarvoPilar.svg em ") +
+                  folder.path().string() + ".");
     const char* golden = Comma() ? "pilar_startup_comma.txt" : "pilar_startup_point.txt";
-    EXPECT_EQ(ReadBytes(pilar::kReportFileName), ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / golden));
-    EXPECT_EQ(ReadBytes(pilar::kPictureFileName), design::SvgText(Picture()));
+    const std::string report = ReadBytes(pilar::kReportFileName);
+    const ReportStamp stamp = ReportStampIn(report);
+    EXPECT_EQ(stamp.version, SARVO_VERSION);
+    EXPECT_EQ(report, WithStamp(ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / golden), stamp));
+    EXPECT_EQ(ReadBytes(pilar::kPictureFileName), design::SvgText(StampedPicture(Picture(), "Sarvo Pilar", stamp)));
 }
 
 TEST_P(PilarWindowTest, WhatFailsWarns) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/output_files.h"
 #include "diagrama/diagram_report.h"
 #include "diagrama/diagram_run.h"
 #include "diagrama/diagrama_window.h"
@@ -101,7 +102,7 @@ TEST_F(WinDiagramaTest, CalcularWritesBothFilesAndInforms) {
     EXPECT_EQ(WideToUtf8(answered[0].text),
               "O arranjo é satisfatório.\nNRd = 398" + s + "0 kN e MRd = 7959" + s +
                   "5 kN.cm na direção de NSd e MSd;\nFator de segurança = 1" + s +
-                  "326.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg na pasta do programa.");
+                  "326.\nForam gravados SarvoDiagrama.txt e SarvoDiagrama.svg em " + CurrentFolderText() + ".");
     const char* golden = s == "," ? "diagram_startup_comma.txt" : "diagram_startup_point.txt";
     EXPECT_EQ(ReadBytes(diagrama::kDiagramReportName), ReadBytes(std::filesystem::path(SARVO_TEST_DATA_DIR) / golden));
     EXPECT_EQ(ReadBytes(diagrama::kPictureFileName), design::SvgText(window.Picture()));

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include "files/output_files.h"
 #include "pilar/pilar_run.h"
 #include "pilar/pilar_window.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/report_stamp_in.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
@@ -100,11 +102,14 @@ TEST_F(WinPilarTest, CalcularWritesBothFilesAndInforms) {
     EXPECT_EQ(WideToUtf8(answered[0].text),
               "O arranjo é satisfatório quanto à resistência.\nMxRd = 4379" + s + "2 kN.cm e MyRd = 8758" + s +
                   "3 kN.cm na direção de MxSd e MySd, com NRd = NSd;\nFator de segurança dos momentos = 1" + s +
-                  "459; envoltória mínima: 2" + s + "600.\nForam gravados SarvoPilar.txt e SarvoPilar.svg na pasta do programa.");
+                  "459; envoltória mínima: 2" + s + "600.\nForam gravados SarvoPilar.txt e SarvoPilar.svg em " + CurrentFolderText() + ".");
     const char* golden = s == "," ? "pilar_startup_comma.txt" : "pilar_startup_point.txt";
-    ExpectReportMatches(ReadBytes(pilar::kReportFileName), ReadBytes(std::filesystem::path(SARVO_TEST_DATA_DIR) / golden),
-                        s[0]);
-    EXPECT_EQ(ReadBytes(pilar::kPictureFileName), design::SvgText(window.Picture()));
+    const std::string report = ReadBytes(pilar::kReportFileName);
+    const ReportStamp stamp = ReportStampIn(report);
+    EXPECT_FALSE(stamp.when.empty());
+    ExpectReportMatches(report, WithStamp(ReadBytes(std::filesystem::path(SARVO_TEST_DATA_DIR) / golden), stamp), s[0]);
+    EXPECT_EQ(ReadBytes(pilar::kPictureFileName),
+              design::SvgText(StampedPicture(window.Picture(), "Sarvo Pilar", stamp)));
 }
 
 TEST_F(WinPilarTest, WhatFailsWarnsAndABrokenRuleWritesNothing) {
