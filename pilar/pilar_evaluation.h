@@ -40,6 +40,7 @@ inline constexpr std::string_view kOutOfRangeMessage = "Os valores dados excedem
 
 struct Evaluation {
     std::optional<std::string> brokenRule;  // the message of the first rule broken
+    // The section, where every box of it passed (with a broken rule, a load's).
     ColumnInput input;
     ColumnLoads loads;
     std::optional<ColumnSection> section;

@@ -36,15 +36,20 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kBorder{160, 160, 160};
 
 // The section's panel: its centre and the room the section may take.
-constexpr Point kSectionCentre{190, 165};
-constexpr double kSectionWidth = 290;
+constexpr Point kSectionCentre{150, 165};
+constexpr double kSectionWidth = 240;
 constexpr double kSectionHeight = 260;
 constexpr double kBarsBaseline = 330;
 
 // The contour's plot area.
-constexpr double kLeft = 430;
+constexpr double kLeft = 330;
 constexpr double kRight = kPictureWidth - 20;
-constexpr double kTop = 30;
+constexpr double kTop = 52;
+constexpr double kTitleBaseline = 16;
+constexpr double kLegendBaseline = 32;
+// Where the contour is more than this many times wider than tall, or the reverse, each
+// axis takes its own scale: at one scale an elongated section's points shrink to dots.
+constexpr double kLargestAspect = 4;
 constexpr double kBottom = 320;
 
 // The verdict's lines and the notes under them, across the whole picture.
@@ -171,27 +176,38 @@ void DrawSection(Picture& p, const Evaluation& e) {
                " mm, As = " + RoundedText(section.values().As, 2, p.separator()) + " cm²");
 }
 
-// From moments to the plot's pixels, with one scale for both axes.
+// From moments to the plot's pixels: one scale for both axes, unless the extent is
+// more than kLargestAspect times wider than tall or the reverse.
 class MomentScale {
 public:
     MomentScale(double minX, double maxX, double minY, double maxY)
-        : perUnit_(std::min((kRight - kLeft) / (maxX - minX), (kBottom - kTop) / (maxY - minY))),
+        : perX_((kRight - kLeft) / (maxX - minX)),
+          perY_((kBottom - kTop) / (maxY - minY)),
           centreX_((minX + maxX) / 2),
-          centreY_((minY + maxY) / 2) {}
+          centreY_((minY + maxY) / 2) {
+        const double aspect = (maxX - minX) / (maxY - minY);
+        different_ = aspect > kLargestAspect || aspect < 1 / kLargestAspect;
+        if (!different_) {
+            perX_ = perY_ = std::min(perX_, perY_);
+        }
+    }
 
     Point operator()(double Mx, double My) const {
-        return {(kLeft + kRight) / 2 + (Mx - centreX_) * perUnit_, (kTop + kBottom) / 2 - (My - centreY_) * perUnit_};
+        return {(kLeft + kRight) / 2 + (Mx - centreX_) * perX_, (kTop + kBottom) / 2 - (My - centreY_) * perY_};
     }
     // The moments at the plot's edges.
-    double LeftMost() const { return centreX_ - (kRight - kLeft) / 2 / perUnit_; }
-    double RightMost() const { return centreX_ + (kRight - kLeft) / 2 / perUnit_; }
-    double Lowest() const { return centreY_ - (kBottom - kTop) / 2 / perUnit_; }
-    double Highest() const { return centreY_ + (kBottom - kTop) / 2 / perUnit_; }
+    double LeftMost() const { return centreX_ - (kRight - kLeft) / 2 / perX_; }
+    double RightMost() const { return centreX_ + (kRight - kLeft) / 2 / perX_; }
+    double Lowest() const { return centreY_ - (kBottom - kTop) / 2 / perY_; }
+    double Highest() const { return centreY_ + (kBottom - kTop) / 2 / perY_; }
+    bool Different() const { return different_; }
 
 private:
-    double perUnit_;
+    double perX_;
+    double perY_;
     double centreX_;
     double centreY_;
+    bool different_ = false;
 };
 
 void DrawAxes(Picture& p, const MomentScale& s) {
@@ -202,8 +218,14 @@ void DrawAxes(Picture& p, const MomentScale& s) {
     p.Text(kInk, {origin.x + 6, kTop - 12}, kLabelSize, "MyRd (kN.cm)", TextAnchor::Start);
     const double low = std::min(s.LeftMost(), s.Lowest());
     const double high = std::max(s.RightMost(), s.Highest());
-    const double step = design::TickStep(s.RightMost() - s.LeftMost(), kRight - kLeft,
-                                         design::LabelCharacters(low, high), kLeastTickGap);
+    const int characters = design::LabelCharacters(low, high);
+    double step = design::TickStep(s.RightMost() - s.LeftMost(), kRight - kLeft, characters, kLeastTickGap);
+    // The vertical ticks' own step where the axes have scales of their own.
+    const double stepY = s.Different() ? design::TickStep(s.Highest() - s.Lowest(), kBottom - kTop, 1, kLeastTickGap)
+                                       : step;
+    if (s.Different()) {
+        p.Text(kInk, {kRight, kBottom + 4}, kLabelSize - 1, "escalas diferentes", TextAnchor::End);
+    }
     for (double k = std::ceil(s.LeftMost() / step); k * step <= s.RightMost(); ++k) {
         if (k != 0) {
             const double x = s(k * step, 0).x;
@@ -211,6 +233,7 @@ void DrawAxes(Picture& p, const MomentScale& s) {
             p.Text(kInk, {x, origin.y + 15}, kLabelSize, design::TickLabel(k * step, step, p.separator()));
         }
     }
+    step = stepY;
     for (double k = std::ceil(s.Lowest() / step); k * step <= s.Highest(); ++k) {
         if (k != 0) {
             const double y = s(0, k * step).y;
@@ -244,6 +267,11 @@ void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint
     std::tie(minY, maxY) = design::Padded(minY, maxY);
     const MomentScale s(minX, maxX, minY, maxY);
     DrawAxes(p, s);
+    const double middle = (kLeft + kRight) / 2;
+    p.Text(kInk, {middle, kTitleBaseline}, kLabelSize + 1,
+           "Contorno em NRd = NSd = " + SignificantText(in.NSd, p.separator()) + " kN");
+    p.Text(kInk, {middle, kLegendBaseline}, kLabelSize - 1,
+           "— contorno   - - envoltória mínima   × S: cálculo   • R: resistente");
 
     for (std::size_t i = 0; i < contour.size(); ++i) {
         const ColumnForces& a = contour[i].point.forces;
@@ -263,11 +291,18 @@ void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint
         return;
     }
     if (check.FS > 0) {
-        p.Line(kRay, s(0, 0), s(check.MxRd, check.MyRd), Shape::DashedLine);
+        const Point r = s(check.MxRd, check.MyRd);
+        p.Line(kRay, s(0, 0), r, Shape::DashedLine);
+        p.Add({Shape::Disc, kCurve, r, r, 3, {}});
+        p.Text(kCurve, {r.x + 6, r.y + 14}, kLabelSize,
+               "R (" + RoundedText(check.MxRd, 0, p.separator()) + ", " + RoundedText(check.MyRd, 0, p.separator()) +
+                   ")",
+               TextAnchor::Start);
     }
     const Point pair = s(in.MxSd, in.MySd);
     p.Line(kInk, {pair.x - kCrossHalfSize, pair.y - kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y + kCrossHalfSize});
     p.Line(kInk, {pair.x - kCrossHalfSize, pair.y + kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y - kCrossHalfSize});
+    p.Text(kInk, {pair.x + 7, pair.y - 6}, kLabelSize, "S", TextAnchor::Start);
 }
 
 // A note split at blanks into lines of at most `characters` characters.
@@ -341,7 +376,15 @@ Drawing MessageInstead(std::string_view separator, std::string_view message) {
 
 Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSeparator) {
     if (evaluation.brokenRule) {
-        return MessageInstead(decimalSeparator, *evaluation.brokenRule);
+        if (!evaluation.section) {
+            return MessageInstead(decimalSeparator, *evaluation.brokenRule);
+        }
+        // A load's rule: the section stays, and the message takes the contour's place.
+        Picture p(decimalSeparator);
+        DrawSection(p, evaluation);
+        p.Text(kInadequate, {(kLeft + kRight) / 2, (kTop + kBottom) / 2}, kVerdictSize - 1, *evaluation.brokenRule);
+        Drawing drawing = p.Take();
+        return AllFinite(drawing) ? drawing : MessageInstead(decimalSeparator, *evaluation.brokenRule);
     }
     Picture p(decimalSeparator);
     DrawSection(p, evaluation);

@@ -5,7 +5,7 @@
 #include "pilar/pilar_evaluation.h"
 #include "window/drawing.h"
 
-// Sarvo Pilar's picture, 900 x 505 pixels on white. On the left the section to scale:
+// Sarvo Pilar's picture, 720 x 505 pixels on white. On the left the section to scale:
 // its outline, the bars at their true size, the axes x and y with the faces x+ and y+,
 // the dimensions, the neutral axis of the resisting plane with its compressed side
 // shaded, and the bars in words. On the right the contour at N = NSd, at the same scale
@@ -15,7 +15,7 @@
 
 namespace sarvo::pilar {
 
-inline constexpr double kPictureWidth = 900;
+inline constexpr double kPictureWidth = 720;
 inline constexpr double kPictureHeight = 505;
 // Directions of the contour as drawn.
 inline constexpr int kDrawnDirections = 4 * kQuarterSteps;

@@ -84,9 +84,12 @@ std::string InvalidValueText(const std::string& text, const std::string& label, 
     return "Valor inválido em " + label + ".";
 }
 
+// Reads the boxes in tab order up to the first broken rule; `read` counts the boxes
+// that passed.
 std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, ColumnInput& input,
-                                     ColumnLoads& loads) {
-    for (int i = 0; i < kBoxCount; ++i) {
+                                     ColumnLoads& loads, int& read) {
+    for (read = 0; read < kBoxCount; ++read) {
+        const int i = read;
         const Box box = static_cast<Box>(i);
         if ((box == Box::Mxmin || box == Box::Mymin) && IsBlank(texts[i])) {
             continue;  // the first-order minimum
@@ -139,8 +142,13 @@ BoxTexts ReadBoxTexts(RunWindow& window) {
 
 void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation) {
     evaluation = {};
-    evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input, evaluation.loads);
+    int read = 0;
+    evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input, evaluation.loads, read);
     if (evaluation.brokenRule) {
+        // Only a load broke a rule: the section can still be drawn.
+        if (read >= static_cast<int>(Box::NSd) && !SectionFinite(evaluation.section.emplace(evaluation.input))) {
+            evaluation.section.reset();
+        }
         return;
     }
     const ColumnSection& section = evaluation.section.emplace(evaluation.input);

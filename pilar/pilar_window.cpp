@@ -102,7 +102,7 @@ const design::WindowDescription& PilarWindow() {
         "Sarvo Pilar",
         "SarvoPilarWindow",
         "sarvo-pilar-32.png",
-        4920 + 13500 + 120,
+        4920 + 10800 + 120,
         120 + 7575 + 120,
         kFrame,
         kInputs,

@@ -65,7 +65,7 @@ static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxA
               design::BoxAt(kInputs, int(Box::Mymin), "txtMymin") && kBoxCount == 15);
 
 // 900 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 13500, 7575}, 16, "Seção e contorno resistente",
+inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 10800, 7575}, 16, "Seção e contorno resistente",
                                         "SarvoPilarPicture"};
 
 // The instructions, the sign conventions and the model, one line feed between lines.

@@ -50,15 +50,16 @@ bool Red(const Primitive* p) { return p != nullptr && p->colour.red > 150 && p->
 
 TEST(PilarPicture, StartupTextsDrawTheSectionTheContourAndTheVerdict) {
     const Drawing d = PictureOf(StartupTexts());
-    EXPECT_EQ(d.width, 900);
+    EXPECT_EQ(d.width, 720);
     EXPECT_EQ(d.height, 505);
-    EXPECT_EQ(Count(d, Shape::Disc), 10u);     // the bars
+    EXPECT_EQ(Count(d, Shape::Disc), 11u);     // the bars and R
     EXPECT_EQ(Count(d, Shape::Polygon), 1u);   // the compressed side
     EXPECT_EQ(Count(d, Shape::ArrowHead), 2u);  // the axes x and y
     EXPECT_GE(Count(d, Shape::Line), static_cast<std::size_t>(kDrawnDirections));
     for (const char* text : {"x", "y", "x+", "y+", "hx = 20", "hy = 50", "10 barras de 16 mm, As = 20,11 cm²",
                              "MxRd (kN.cm)", "MyRd (kN.cm)", "FS = 1,459 (momentos, N constante)",
-                             "Envoltória mínima: FS = 2,600"}) {
+                             "Envoltória mínima: FS = 2,600", "Contorno em NRd = NSd = 1200 kN", "R (4379, 8758)", "S",
+                             "— contorno   - - envoltória mínima   × S: cálculo   • R: resistente"}) {
         EXPECT_NE(TextReading(d, text), nullptr) << text;
     }
     EXPECT_TRUE(Green(TextReading(d, "satisfatório")));
@@ -84,16 +85,40 @@ TEST(PilarPicture, EachFormOfTheVerdict) {
     EXPECT_TRUE(Red(TextReading(envelope, "insatisfatório")));
 }
 
-TEST(PilarPicture, DetailingNotesAreLinesUnderTheVerdict) {
+TEST(PilarPicture, DetailingNotesAreLinesUnderTheVerdictPrescriptionsInRed) {
     const Drawing d = PictureOf({"20", "500", "1,4", "1,15", "14", "30", "3", "8", "2", "3", "300", "500", "800", "", ""});
+    const Primitive* verdict = TextReading(d, "satisfatório");
+    const Primitive* prescriptions = TextReading(d, "Não atende às prescrições da norma: veja as observações");
     const Primitive* first = TextReading(d, "Diâmetro menor que 10 mm (NBR 6118, 18.4.2.1).");
-    const Primitive* second = TextReading(
-        d, "Menor dimensão menor que 19 cm: os esforços de cálculo devem estar multiplicados por gama n = 1,25 (NBR "
-           "6118, 13.2.3).");
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_GT(second->from.y, first->from.y);
-    EXPECT_LT(second->from.y, d.height);
+    const auto texts = Texts(d);
+    const auto second = std::find_if(texts.begin(), texts.end(), [](const Primitive* p) {
+        return p->text.starts_with("Menor dimensão menor que 19 cm: os esforços de cálculo");
+    });
+    ASSERT_TRUE(Green(verdict));  // the resistance is adequate; the standard's limits are not met
+    ASSERT_TRUE(Red(prescriptions));
+    ASSERT_TRUE(Red(first));
+    ASSERT_NE(second, texts.end());
+    EXPECT_FALSE(Red(*second));  // a reminder
+    EXPECT_GT(prescriptions->from.y, verdict->from.y);
+    EXPECT_GT(first->from.y, prescriptions->from.y);
+    EXPECT_GT((*second)->from.y, first->from.y);
+    EXPECT_LT((*second)->from.y, d.height);
+}
+
+TEST(PilarPicture, AnElongatedContourGetsAScaleForEachAxis) {
+    // 14 x 100: at one scale the point, the ellipse and the ray would shrink to dots.
+    const Drawing wall = PictureOf({"25", "500", "1,4", "1,15", "14", "100", "3", "10", "2", "10", "500", "200", "300",
+                                    "", ""});
+    EXPECT_NE(TextReading(wall, "escalas diferentes"), nullptr);
+    EXPECT_EQ(TextReading(PictureOf(StartupTexts()), "escalas diferentes"), nullptr);
+}
+
+TEST(PilarPicture, ALoadsBrokenRuleKeepsTheSection) {
+    const Drawing d = PictureOf(With({{Box::MySd, "abc"}}));
+    EXPECT_NE(TextReading(d, "Valor inválido em MySd(kNcm)."), nullptr);
+    EXPECT_EQ(Count(d, Shape::Disc), 10u);  // the bars, and no R
+    EXPECT_NE(TextReading(d, "hx = 20"), nullptr);
+    EXPECT_EQ(TextReading(d, "MxRd (kN.cm)"), nullptr);
 }
 
 TEST(PilarPicture, BrokenRuleShowsItsMessageAlone) {

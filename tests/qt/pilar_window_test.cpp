@@ -103,7 +103,7 @@ TEST_P(PilarWindowTest, BoxesLabelsAndPictureStandWhereDesigned) {
         EXPECT_FALSE(label->toolTip().isEmpty()) << d.label;
     }
     EXPECT_EQ(Find<QLabel>("Label42")->toolTip(), QString::fromUtf8("Diâmetro das barras longitudinais"));
-    EXPECT_EQ(Find<QWidget>("Picture1")->size(), QSize(900, 505));
+    EXPECT_EQ(Find<QWidget>("Picture1")->size(), QSize(720, 505));
     EXPECT_TRUE(PictureShows("FS = 1.459 (momentos, N constante)"));
     EXPECT_TRUE(PictureShows("Envoltória mínima: FS = 2.600"));
     EXPECT_TRUE(PictureShows("10 barras de 16 mm, As = 20.11 cm²"));

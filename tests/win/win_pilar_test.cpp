@@ -67,7 +67,7 @@ TEST_F(WinPilarTest, BoxesLabelsAndPicture) {
     EXPECT_EQ(TextOf(window.Control("Label47")), L"Mxmín(kNcm)");
     RECT picture;
     GetClientRect(window.Control("Picture1"), &picture);
-    EXPECT_EQ(picture.right, 900);
+    EXPECT_EQ(picture.right, 720);
     EXPECT_EQ(picture.bottom, 505);
     EXPECT_TRUE(PictureShows("FS = 1" + s + "459 (momentos, N constante)"));
 }
