@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -83,6 +86,39 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A text taller than the screen's work area scrolls inside the box, which stays the
+// family's message box (OK, Enter, Esc) and fits the screen. Its paragraphs wrap to the
+// box's width.
+void FitToScreen(QMessageBox& box, const QScreen* screen) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (label == nullptr || grid == nullptr || screen == nullptr) {
+        return;
+    }
+    const QRect work = screen->availableGeometry();
+    const int width = std::min(label->sizeHint().width(), work.width() / 2);
+    label->setWordWrap(true);
+    // Room for the title bar, the button row and the margins.
+    const int room = work.height() - 200;
+    if (label->heightForWidth(width) <= room) {
+        return;
+    }
+    int row = 0;
+    int column = 0;
+    int rows = 0;
+    int columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto* area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("messageScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(label);
+    area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(area, row, column, rows, columns);
 }
 
 }  // namespace
@@ -265,6 +301,7 @@ void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    FitToScreen(box, screen());
     presenter_(box);
 }
 
