@@ -215,7 +215,7 @@ void DrawAxes(Picture& p, const MomentScale& s) {
     p.Line(kInk, {kLeft, origin.y}, {kRight, origin.y});
     p.Line(kInk, {origin.x, kBottom}, {origin.x, kTop});
     p.Text(kInk, {kRight, origin.y - 7}, kLabelSize, "MxRd (kN.cm)", TextAnchor::End);
-    p.Text(kInk, {origin.x + 6, kTop - 12}, kLabelSize, "MyRd (kN.cm)", TextAnchor::Start);
+    p.Text(kInk, {origin.x + 6, kTop - 2}, kLabelSize, "MyRd (kN.cm)", TextAnchor::Start);
     const double low = std::min(s.LeftMost(), s.Lowest());
     const double high = std::max(s.RightMost(), s.Highest());
     const int characters = design::LabelCharacters(low, high);
@@ -302,7 +302,7 @@ void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint
     const Point pair = s(in.MxSd, in.MySd);
     p.Line(kInk, {pair.x - kCrossHalfSize, pair.y - kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y + kCrossHalfSize});
     p.Line(kInk, {pair.x - kCrossHalfSize, pair.y + kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y - kCrossHalfSize});
-    p.Text(kInk, {pair.x + 7, pair.y - 6}, kLabelSize, "S", TextAnchor::Start);
+    p.Text(kInk, {pair.x - 7, pair.y + 14}, kLabelSize, "S", TextAnchor::End);  // R's label stands to the right
 }
 
 // A note split at blanks into lines of at most `characters` characters.

@@ -8,7 +8,7 @@ bash scripts/build-windows.sh
 
 # One Wine prefix per locale, made afresh before any test runs. Windows are not handed
 # to a window manager (there is none), so closing one does not wait for it.
-for prefix in point:C comma:pt_BR.UTF-8; do
+for prefix in point:C comma:pt_BR.UTF-8 120:C; do
   export WINEPREFIX=$PWD/build-win/wine-${prefix%%:*}
   rm -rf "$WINEPREFIX"
   LC_ALL=${prefix#*:} xvfb-run -a bash -c '
@@ -16,6 +16,10 @@ for prefix in point:C comma:pt_BR.UTF-8; do
     scripts/wine-run.sh reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f > /dev/null
     wineserver -w'
 done
+# The laptop's 125 %: 120 DPI for every window of that prefix.
+WINEPREFIX=$PWD/build-win/wine-120 xvfb-run -a bash -c '
+  scripts/wine-run.sh reg add "HKCU\\Control Panel\\Desktop" /v LogPixels /t REG_DWORD /d 120 /f > /dev/null
+  wineserver -w'
 unset WINEPREFIX
 
 (cd build-win && xvfb-run -a ctest --output-on-failure --parallel "$(nproc)")

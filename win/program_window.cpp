@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "win/message_box.h"
 #include "win/picture_box.h"
 #include "win/resource.h"
 #include "win/text_encoding.h"
@@ -116,9 +117,7 @@ ProgramWindow::ProgramWindow(HINSTANCE instance, const design::WindowDescription
     : description_(description),
       instance_(instance),
       decimalSeparator_(std::move(decimalSeparator)),
-      presenter_([](HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
-          MessageBoxW(owner, text.c_str(), title.c_str(), type);
-      }) {
+      presenter_(&ShowFamilyMessage) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     const std::wstring windowClass = Utf8ToWide(description_.windowClass);

@@ -20,8 +20,8 @@ namespace sarvo {
 // follow the window's DPI (per-monitor aware).
 class ProgramWindow : public RunWindow {
 public:
-    // Shows a message box and returns when it is dismissed. The default is
-    // MessageBoxW; tests answer it instead.
+    // Shows a message box and returns when it is dismissed. The default is the
+    // family's (ShowFamilyMessage); tests answer it instead.
     using MessagePresenter =
         std::function<void(HWND owner, const std::wstring& text, const std::wstring& title, UINT type)>;
 
