@@ -101,6 +101,7 @@ TEST_P(PilarWindowTest, BoxesLabelsAndPictureStandWhereDesigned) {
         EXPECT_EQ(label->text(), QString::fromUtf8(d.caption));
         EXPECT_EQ(label->buddy(), box);
         EXPECT_FALSE(label->toolTip().isEmpty()) << d.label;
+        EXPECT_EQ(box->toolTip(), label->toolTip()) << d.box;  // over the box too
     }
     EXPECT_EQ(Find<QLabel>("Label42")->toolTip(), QString::fromUtf8("Diâmetro das barras longitudinais"));
     EXPECT_EQ(Find<QWidget>("Picture1")->size(), QSize(720, 505));
@@ -187,6 +188,14 @@ TEST_P(PilarWindowTest, BrokenRuleShowsInThePictureAndInACriticalBoxAndWritesNot
     EXPECT_EQ(answered[0].icon, QMessageBox::Critical);
     EXPECT_EQ(answered[0].text, QString::fromUtf8("As barras não cabem na seção: fi(mm)/2 passa de d'(cm)."));
     EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_P(PilarWindowTest, EnterInABoxCalculates) {
+    ScratchFolder folder;
+    QTest::keyClick(Box("txtMySd"), Qt::Key_Return);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(fs::exists(pilar::kReportFileName));
 }
 
 TEST_P(PilarWindowTest, HelpAndAboutAreItsOwn) {
