@@ -16,6 +16,7 @@ declare -A allowed=(
   [sarvo]="numbers nbr6118 encoding files window sarvo"
   [diagrama]="numbers nbr6118 encoding files window diagrama"
   [pilar]="numbers nbr6118 column encoding files window pilar"
+  [lance]="numbers nbr6118 column encoding files window lance"
 )
 status=0
 for folder in "${!allowed[@]}"; do
