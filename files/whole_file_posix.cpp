@@ -42,24 +42,67 @@ bool PermissionsFor(const std::string& name, mode_t& mode) {
     return true;
 }
 
+// A hidden name beside `name`, in its folder: "dir/.file.XXXXXX".
+std::string TemporaryPattern(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    return name.substr(0, start) + "." + name.substr(start) + ".XXXXXX";
+}
+
 }  // namespace
 
-void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
+struct WholeFileWriter::Temporary {
+    std::string name;
+    std::string path;
+    int fd = -1;
+    bool failed = false;
+};
+
+WholeFileWriter::WholeFileWriter(const std::string& name) : temporary_(std::make_unique<Temporary>()) {
     mode_t mode = 0;
     if (!PermissionsFor(name, mode)) {
         throw ReportError(name + " may not be written");
     }
-    std::string temporary = "." + name + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        throw ReportError("cannot create a file in the folder");
+    temporary_->name = name;
+    temporary_->path = TemporaryPattern(name);
+    temporary_->fd = ::mkstemp(temporary_->path.data());
+    if (temporary_->fd < 0) {
+        throw ReportError("cannot create a file in the folder of " + name);
     }
-    bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), name.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        throw ReportError("cannot write " + name);
+    if (::fchmod(temporary_->fd, mode) != 0) {
+        temporary_->failed = true;
     }
+}
+
+WholeFileWriter::~WholeFileWriter() {
+    if (temporary_ && temporary_->fd >= 0) {
+        ::close(temporary_->fd);
+        ::unlink(temporary_->path.c_str());
+    }
+}
+
+void WholeFileWriter::Write(std::string_view bytes) {
+    if (temporary_->failed || !WriteAll(temporary_->fd, bytes)) {
+        temporary_->failed = true;
+        throw ReportError("cannot write " + temporary_->name);
+    }
+}
+
+void WholeFileWriter::Commit() {
+    Temporary& t = *temporary_;
+    bool written = !t.failed && ::fsync(t.fd) == 0;
+    written = ::close(t.fd) == 0 && written;
+    t.fd = -1;
+    if (!written || std::rename(t.path.c_str(), t.name.c_str()) != 0) {
+        ::unlink(t.path.c_str());
+        throw ReportError("cannot write " + t.name);
+    }
+}
+
+void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
+    WholeFileWriter writer(name);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 }  // namespace sarvo

@@ -52,34 +52,75 @@ bool MoveOver(const wchar_t* temporary, const std::wstring& name) {
     }
 }
 
+// The folder part of a path, for the temporary file beside it: "." for a bare name.
+std::wstring FolderOf(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
-void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
-    const std::wstring target = Wide(name);
+struct WholeFileWriter::Temporary {
+    std::string name;
+    std::wstring target;
+    wchar_t path[MAX_PATH] = {};
+    HANDLE file = INVALID_HANDLE_VALUE;
+    bool failed = false;
+};
+
+WholeFileWriter::WholeFileWriter(const std::string& name) : temporary_(std::make_unique<Temporary>()) {
+    Temporary& t = *temporary_;
+    t.name = name;
+    t.target = Wide(name);
     // A report the user made read-only is kept as it is.
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const DWORD attributes = GetFileAttributesW(t.target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
         throw ReportError(name + " is read-only");
     }
-    wchar_t temporary[MAX_PATH];
-    // A new, empty file of a unique name in the current folder, hidden while it is
+    // A new, empty file of a unique name in the target's folder, hidden while it is
     // written, so that a run killed midway leaves nothing the user sees in the folder.
-    if (GetTempFileNameW(L".", L"sdg", 0, temporary) == 0) {
-        throw ReportError("cannot create a file in the folder");
+    if (GetTempFileNameW(FolderOf(t.target).c_str(), L"sdg", 0, t.path) == 0) {
+        throw ReportError("cannot create a file in the folder of " + name);
     }
-    SetFileAttributesW(temporary, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
-    const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
-    bool written = file != INVALID_HANDLE_VALUE && WriteAll(file, bytes) && FlushFileBuffers(file);
-    if (file != INVALID_HANDLE_VALUE) {
-        written = CloseHandle(file) && written;
-    }
-    // The report itself is an ordinary file: the attributes go before it takes the name.
-    written = written && SetFileAttributesW(temporary, FILE_ATTRIBUTE_NORMAL);
-    if (!written || !MoveOver(temporary, target)) {
-        DeleteFileW(temporary);
+    SetFileAttributesW(t.path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
+    t.file = CreateFileW(t.path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (t.file == INVALID_HANDLE_VALUE) {
+        DeleteFileW(t.path);
         throw ReportError("cannot write " + name);
     }
+}
+
+WholeFileWriter::~WholeFileWriter() {
+    if (temporary_ && temporary_->file != INVALID_HANDLE_VALUE) {
+        CloseHandle(temporary_->file);
+        DeleteFileW(temporary_->path);
+    }
+}
+
+void WholeFileWriter::Write(std::string_view bytes) {
+    if (temporary_->failed || !WriteAll(temporary_->file, bytes)) {
+        temporary_->failed = true;
+        throw ReportError("cannot write " + temporary_->name);
+    }
+}
+
+void WholeFileWriter::Commit() {
+    Temporary& t = *temporary_;
+    bool written = !t.failed && FlushFileBuffers(t.file);
+    written = CloseHandle(t.file) && written;
+    t.file = INVALID_HANDLE_VALUE;
+    // The report itself is an ordinary file: the attributes go before it takes the name.
+    written = written && SetFileAttributesW(t.path, FILE_ATTRIBUTE_NORMAL);
+    if (!written || !MoveOver(t.path, t.target)) {
+        DeleteFileW(t.path);
+        throw ReportError("cannot write " + t.name);
+    }
+}
+
+void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
+    WholeFileWriter writer(name);
+    writer.Write(bytes);
+    writer.Commit();
 }
 
 }  // namespace sarvo

@@ -11,6 +11,7 @@
 
 #include "files/output_files.h"
 #include "files/report_error.h"
+#include "files/whole_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
@@ -116,6 +117,29 @@ TEST(WriteOutputFiles, ReplacedFilesKeepTheirPermissions) {
 TEST(ReportBytes, IsTheTextInWindows1252) {
     EXPECT_EQ(ReportBytes(" Verificação\r\n"), " Verifica\xE7\xE3o\r\n");
     EXPECT_THROW(ReportBytes("\xE2\x88\x92"), ReportError);  // the minus sign has no place
+}
+
+// A file too large to hold in memory, written in pieces into a folder other than the
+// current one: whole once committed, and as it was where the writer is dropped midway.
+TEST(WholeFileWriter, WritesInPiecesBesideTheFileAndOnlyOnCommit) {
+    ScratchFolder folder;
+    fs::create_directory("out");
+    WriteBytes("out/table.csv", "earlier");
+    {
+        WholeFileWriter writer("out/table.csv");
+        writer.Write("a;b\r\n");
+        writer.Write("1;2\r\n");
+        EXPECT_EQ(ReadBytes("out/table.csv"), "earlier");
+    }  // dropped: an error midway
+    EXPECT_EQ(ReadBytes("out/table.csv"), "earlier");
+    EXPECT_EQ(NamesIn("out"), std::set<std::string>{"table.csv"});
+    WholeFileWriter writer("out/table.csv");
+    writer.Write("a;b\r\n");
+    writer.Write("1;2\r\n");
+    writer.Commit();
+    EXPECT_EQ(ReadBytes("out/table.csv"), "a;b\r\n1;2\r\n");
+    EXPECT_EQ(NamesIn("out"), std::set<std::string>{"table.csv"});
+    EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"out"});
 }
 
 }  // namespace
