@@ -9,6 +9,7 @@
 #include "numbers/number_text.h"
 #include "window/message_texts.h"
 #include "column/detailing_notes.h"
+#include "column/section_rules.h"
 #include "pilar/pilar_report.h"
 
 namespace sarvo::pilar {
@@ -17,71 +18,27 @@ namespace {
 
 std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].caption); }
 
-// The clear gap between the bars of a face of `length` with `count` bars.
-double ClearGap(double length, double count, const ColumnInput& in) {
-    return (length - 2 * in.dl) / (count - 1) - in.fi / 10;
-}
-
 // The rule a box's value breaks after it read as a number, given the boxes before it:
-// the family's rule the box carries, then this program's own.
+// the family's rule the box carries, then the section's.
 std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnInput& before) {
     if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
         return broken;
     }
-    switch (box) {
-        case Box::dl:
-            if (!(value > 0 && value < std::min(before.hx, before.hy) / 2)) {
-                return "d'(cm) deve ser maior que 0 e menor que a metade da menor dimensão.";
-            }
-            break;
-        case Box::fi:
-            if (!(value / 20 <= before.dl)) {
-                return "As barras não cabem na seção: fi(mm)/2 passa de d'(cm).";
-            }
-            break;
-        case Box::nx:
-        case Box::ny:
-            if (!(value >= 2 && value <= 50 && value == std::floor(value))) {
-                return Label(box) + " deve ser um número inteiro de 2 a 50.";
-            }
-            if (!(ClearGap(box == Box::nx ? before.hx : before.hy, value, before) > 0)) {
-                return "As barras de " + Label(box) + " se sobrepõem.";
-            }
-            break;
-        default:
-            break;
+    if (static_cast<int>(box) < column::kSectionBoxCount) {
+        return column::BrokenSectionRule(static_cast<column::SectionBox>(box), Label(box), value, before);
     }
     return std::nullopt;
 }
 
 void Store(Box box, double value, ColumnInput& in, ColumnLoads& loads) {
     switch (box) {
-        case Box::fck: in.fck = value; break;
-        case Box::fyk: in.fyk = value; break;
-        case Box::Gmc: in.Gmc = value; break;
-        case Box::Gms: in.Gms = value; break;
-        case Box::hx: in.hx = value; break;
-        case Box::hy: in.hy = value; break;
-        case Box::dl: in.dl = value; break;
-        case Box::fi: in.fi = value; break;
-        case Box::nx: in.nx = static_cast<int>(value); break;
-        case Box::ny: in.ny = static_cast<int>(value); break;
         case Box::NSd: loads.NSd = value; break;
         case Box::MxSd: loads.MxSd = value; break;
         case Box::MySd: loads.MySd = value; break;
         case Box::Mxmin: loads.Mxmin = value; break;
         case Box::Mymin: loads.Mymin = value; break;
+        default: column::StoreSectionValue(static_cast<column::SectionBox>(box), value, in); break;
     }
-}
-
-// "Valor inválido em <label>.", with a hint where the text reads as a number with the
-// other of the point and the comma: the usual slip of a number copied from elsewhere.
-std::string InvalidValueText(const std::string& text, const std::string& label, std::string_view separator) {
-    const bool comma = separator == ",";
-    if ((comma || separator == ".") && ReadNumber(text, comma ? "." : ",")) {
-        return "Valor inválido em " + label + (comma ? ": use vírgula" : ": use ponto") + " como separador decimal.";
-    }
-    return "Valor inválido em " + label + ".";
 }
 
 // Reads the boxes in tab order up to the first broken rule; `read` counts the boxes

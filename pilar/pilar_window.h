@@ -24,18 +24,12 @@ inline constexpr design::InputDesign kInputs[] = {
     design::kFykInput,
     design::kGmcInput,
     design::kGmsInput,
-    {"txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)", {360, 2040, 735, 255},
-     "Dimensão da seção na direção x", design::InputKind::Line, {}, design::ValueRule::Positive},
-    {"txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)", {2640, 2040, 735, 255},
-     "Dimensão da seção na direção y", design::InputKind::Line, {}, design::ValueRule::Positive},
-    {"txtdl", {1080, 2640, 975, 375}, "4", 7, "Label24", "d'(cm)", {360, 2760, 735, 255},
-     "Distância do centro das barras às faces"},
-    {"txtfi", {3360, 2640, 975, 375}, "16", 8, "Label42", "fi(mm)", {2640, 2760, 735, 255},
-     "Diâmetro das barras longitudinais", design::InputKind::Line, {}, design::ValueRule::Positive},
-    {"txtnx", {1080, 3360, 975, 375}, "2", 9, "Label43", "nx", {840, 3480, 255, 255},
-     "Barras em cada face paralela a x, cantos incluídos"},
-    {"txtny", {3360, 3360, 975, 375}, "5", 10, "Label44", "ny", {3120, 3480, 255, 255},
-     "Barras em cada face paralela a y, cantos incluídos"},
+    design::kHxInput,
+    design::kHyInput,
+    design::kColumnDlInput,
+    design::kFiInput,
+    design::kNxInput,
+    design::kNyInput,
     {"txtNSd", {1080, 4080, 975, 375}, "1200", 11, "Label30", "NSd(kN)", {240, 4200, 855, 255},
      "Força normal de cálculo (compressão positiva)"},
     {"txtMxSd", {3360, 4080, 975, 375}, "3000", 12, "Label45", "MxSd(kNcm)", {2160, 4200, 1215, 255},
@@ -64,7 +58,7 @@ static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxA
               design::BoxAt(kInputs, int(Box::MySd), "txtMySd") && design::BoxAt(kInputs, int(Box::Mxmin), "txtMxmin") &&
               design::BoxAt(kInputs, int(Box::Mymin), "txtMymin") && kBoxCount == 15);
 
-// 900 x 505 pixels at 96 dots per inch, beside the frame.
+// 720 x 505 pixels at 96 dots per inch, beside the frame.
 inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 10800, 7575}, 16, "Seção e contorno resistente",
                                         "SarvoPilarPicture"};
 

@@ -38,6 +38,24 @@ inline constexpr InputDesign kAs2Input{"txtAs2", {3360, 3360, 975, 375}, "2.5", 
                                        {2400, 3480, 975, 255}, "Área da armadura inferior", InputKind::Line, {},
                                        ValueRule::NotNegative};
 
+// A rectangular column's section with bars on its four faces, as the column programs
+// show it below the materials: its sides, d' and the bars, in pairs.
+inline constexpr InputDesign kHxInput{"txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)",
+                                      {360, 2040, 735, 255}, "Dimensão da seção na direção x", InputKind::Line, {},
+                                      ValueRule::Positive};
+inline constexpr InputDesign kHyInput{"txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)",
+                                      {2640, 2040, 735, 255}, "Dimensão da seção na direção y", InputKind::Line, {},
+                                      ValueRule::Positive};
+inline constexpr InputDesign kColumnDlInput{"txtdl", {1080, 2640, 975, 375}, "4", 7, "Label24", "d'(cm)",
+                                            {360, 2760, 735, 255}, "Distância do centro das barras às faces"};
+inline constexpr InputDesign kFiInput{"txtfi", {3360, 2640, 975, 375}, "16", 8, "Label42", "fi(mm)",
+                                      {2640, 2760, 735, 255}, "Diâmetro das barras longitudinais", InputKind::Line, {},
+                                      ValueRule::Positive};
+inline constexpr InputDesign kNxInput{"txtnx", {1080, 3360, 975, 375}, "2", 9, "Label43", "nx",
+                                      {840, 3480, 255, 255}, "Barras em cada face paralela a x, cantos incluídos"};
+inline constexpr InputDesign kNyInput{"txtny", {3360, 3360, 975, 375}, "5", 10, "Label44", "ny",
+                                      {3120, 3480, 255, 255}, "Barras em cada face paralela a y, cantos incluídos"};
+
 // The message of the family's rule that a value read from the box breaks, or none:
 // "fck(MPa) deve ser maior que 0 e no máximo 90.", "<label> deve ser maior que 0.",
 // "<label> não pode ser negativo.".

@@ -1,5 +1,7 @@
 #include "window/message_texts.h"
 
+#include "numbers/number_reading.h"
+
 namespace sarvo {
 
 std::string CouldNotWriteText(std::string_view name, std::string_view folder) {
@@ -8,6 +10,15 @@ std::string CouldNotWriteText(std::string_view name, std::string_view folder) {
 
 std::string FilesWrittenText(std::string_view report, std::string_view picture, std::string_view folder) {
     return "Foram gravados " + std::string(report) + " e " + std::string(picture) + " em " + std::string(folder) + ".";
+}
+
+std::string InvalidValueText(std::string_view text, std::string_view label, std::string_view separator) {
+    const bool comma = separator == ",";
+    if ((comma || separator == ".") && ReadNumber(text, comma ? "." : ",")) {
+        return "Valor inválido em " + std::string(label) + (comma ? ": use vírgula" : ": use ponto") +
+               " como separador decimal.";
+    }
+    return "Valor inválido em " + std::string(label) + ".";
 }
 
 std::string JoinLines(std::initializer_list<std::string_view> lines) {

@@ -23,6 +23,11 @@ std::string CouldNotWriteText(std::string_view name, std::string_view folder);
 // The verdict box's last line: "Foram gravados <report> e <picture> em <folder>.".
 std::string FilesWrittenText(std::string_view report, std::string_view picture, std::string_view folder);
 
+// "Valor inválido em <label>.", with a hint where `text` reads as a number with the
+// other of the point and the comma: "Valor inválido em Gmc: use vírgula como separador
+// decimal." (or "ponto"), the usual slip of a number copied from elsewhere.
+std::string InvalidValueText(std::string_view text, std::string_view label, std::string_view decimalSeparator);
+
 // The lines joined by one line feed each, none at the end.
 std::string JoinLines(std::initializer_list<std::string_view> lines);
 
