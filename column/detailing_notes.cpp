@@ -8,7 +8,8 @@
 
 namespace sarvo::column {
 
-std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double NSd, std::string_view separator) {
+std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double NSd, std::string_view separator,
+                                          bool gammaNApplied) {
     const ColumnInput& in = section.input();
     const ColumnValues& v = section.values();
     const double Ac = in.hx * in.hy;
@@ -54,7 +55,10 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     if (b < 14 || Ac < 360) {
         prescription("Seção menor que a mínima da norma para pilares: 14 cm e 360 cm² (NBR 6118, 13.2.3).");
     }
-    if (b >= 14 && b < 19) {
+    if (b >= 14 && b < 19 && gammaNApplied) {
+        reminder("Menor dimensão menor que 19 cm: gama n = " + number(nbr6118::GammaN(b)) +
+                 " aplicado aos esforços (NBR 6118, 13.2.3).");
+    } else if (b >= 14 && b < 19) {
         reminder("Menor dimensão menor que 19 cm: os esforços de cálculo devem estar multiplicados por gama n = " +
                  number(nbr6118::GammaN(b)) + " (NBR 6118, 13.2.3).");
     }

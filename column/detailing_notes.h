@@ -20,7 +20,10 @@ struct DetailingNote {
 
 // The notes that apply to the section under an axial force NSd, with their limits
 // written as the report writes numbers, with `decimalSeparator` (UTF-8).
-std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double NSd, std::string_view decimalSeparator);
+// Where the program itself multiplies the forces by γn (`gammaNApplied`), its reminder
+// says so instead of asking for it.
+std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double NSd, std::string_view decimalSeparator,
+                                          bool gammaNApplied = false);
 
 // Whether any of the notes is a prescription broken.
 bool BreaksAPrescription(const std::vector<DetailingNote>& notes);

@@ -6,6 +6,7 @@
 
 #include "encoding/windows1252.h"
 #include "files/output_files.h"
+#include "column/section_report.h"
 #include "numbers/report_text.h"
 #include "pilar/pilar_evaluation.h"
 
@@ -13,20 +14,9 @@ namespace sarvo::pilar {
 
 namespace {
 
-constexpr std::string_view kDomainNames[kDomainCount] = {"1", "2", "3", "4", "4a", "5"};
-
 void WriteInputs(ReportText& r, const ColumnInput& in, const ColumnLoads& loads) {
     r.Line(" Dados");
-    r.NumberLine("  fck(MPa)=", in.fck);
-    r.NumberLine("  fyk(MPa)=", in.fyk);
-    r.NumberLine("  Gmc=", in.Gmc);
-    r.NumberLine("  Gms=", in.Gms);
-    r.NumberLine("  hx(cm)=", in.hx);
-    r.NumberLine("  hy(cm)=", in.hy);
-    r.NumberLine("  d'(cm)=", in.dl);
-    r.NumberLine("  fi(mm)=", in.fi);
-    r.NumberLine("  nx=", in.nx);
-    r.NumberLine("  ny=", in.ny);
+    column::WriteSectionData(r, in);
     r.NumberLine("  NSd(kN)=", loads.NSd);
     r.NumberLine("  MxSd(kNcm)=", loads.MxSd);
     r.NumberLine("  MySd(kNcm)=", loads.MySd);
@@ -42,29 +32,11 @@ void WriteInputs(ReportText& r, const ColumnInput& in, const ColumnLoads& loads)
 
 void WriteParameters(ReportText& r, const ColumnSection& section, double NSd) {
     const ColumnInput& in = section.input();
-    const ColumnValues& v = section.values();
     r.Line(" Parâmetros");
-    r.NumberLine("  etac=", v.etac);
-    r.NumberLine("  n=", v.n);
-    r.NumberLine("  Epc2=", v.Epc2);
-    r.NumberLine("  Epcu=", v.Epcu);
-    r.NumberLine("  Sgcd=", v.Sgcd);
-    r.NumberLine("  fyd=", v.fyd);
-    r.NumberLine("  Epyd=", v.Epyd);
-    r.NumberLine("  Ab(cm²)=", v.Ab);
-    r.NumberLine("  barras=", v.bars);
-    r.NumberLine("  As(cm²)=", v.As);
-    r.NumberLine("  Nt=", v.Nt);
-    r.NumberLine("  Nc=", v.Nc);
-    r.NumberLine("  ni=", NSd / (in.hx * in.hy * v.fcd));
-    r.NumberLine("  NSd/Nc=", NSd / v.Nc);
-    r.Line(" Barras");
-    int k = 1;
-    for (const Bar& bar : section.bars()) {
-        r.text() += "  " + std::to_string(k++);
-        r.Number(" x=", bar.x);
-        r.NumberLine(" y=", bar.y);
-    }
+    column::WriteSectionParameters(r, section);
+    r.NumberLine("  ni=", NSd / (in.hx * in.hy * section.values().fcd));
+    r.NumberLine("  NSd/Nc=", NSd / section.values().Nc);
+    column::WriteBars(r, section);
 }
 
 void WriteContour(ReportText& r, const ColumnSection& section, const ColumnCheck& check) {
@@ -79,7 +51,7 @@ void WriteContour(ReportText& r, const ColumnSection& section, const ColumnCheck
     for (const ContourPoint& p : check.contour) {
         r.Number("  teta=", p.direction.theta);
         r.text() += " Dom=";
-        r.text() += kDomainNames[static_cast<int>(p.point.domain)];
+        r.text() += column::DomainName(p.point.domain);
         r.Number(" Ept=", p.point.plane.top);
         r.Number(" Epb=", p.point.plane.bottom);
         r.Number(" MxRd=", moment(p.point.forces.Mx));
@@ -93,8 +65,8 @@ void WriteResistingPlane(ReportText& r, const ContourPoint& p) {
     const UltimatePlane& plane = p.point.plane;
     const double stretched = plane.bottom + (plane.top - plane.bottom) * (d.st + d.sc) / (2 * d.sc);
     r.text() += "  Plano resistente: Dom=";
-    r.text() += kDomainNames[static_cast<int>(p.point.domain)];
-    r.Number(" teta=", d.theta);
+    r.text() += column::DomainName(p.point.domain);
+    r.Number(" teta=", column::ReportedTheta(d.theta));
     r.Number(" Ept=", plane.top);
     r.Number(" Epb=", plane.bottom);
     r.NumberLine(" Eps=", stretched);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string_view>
+
+#include "column/column_model.h"
+#include "column/column_path.h"
+#include "numbers/report_text.h"
+
+// The lines the column programs' reports share, as they write them: the section's ten
+// data, its parameters and its bars.
+
+namespace sarvo::column {
+
+// "4a" and the others, as the reports name the domains.
+std::string_view DomainName(Domain domain);
+
+// A direction as the reports give it, from 0 up to but not including 360 degrees.
+double ReportedTheta(double thetaDegrees);
+
+// "  fck(MPa)=25" to "  ny=5".
+void WriteSectionData(ReportText& r, const ColumnInput& in);
+
+// "  etac=" to "  Nc=": the parameters the check used.
+void WriteSectionParameters(ReportText& r, const ColumnSection& section);
+
+// " Barras" and a line a bar, "  <k> x=<g> y=<g>", counterclockwise from the corner (−, −).
+void WriteBars(ReportText& r, const ColumnSection& section);
+
+}  // namespace sarvo::column
