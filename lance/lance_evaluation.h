@@ -38,8 +38,12 @@ struct Evaluation {
 // Writes nothing.
 void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation);
 
-// The member's check from values read elsewhere (the batch): the rules that do not
-// concern the text of a box (the section's, the lengths', λ's), then the check.
+// The section's ten boxes, the two lengths and the method, read and checked in tab
+// order; the first rule broken, or none.
+std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_view decimalSeparator,
+                                           MemberInput& member);
+
+// The member's check under combinations read elsewhere (the boxes, or a batch's row).
 void EvaluateMember(const MemberInput& member, std::vector<Combination> combinations,
                     std::string_view decimalSeparator, Evaluation& evaluation);
 

@@ -128,18 +128,24 @@ void EvaluateMember(const MemberInput& member, std::vector<Combination> combinat
     evaluation.notes = column::DetailingNotes(section, largest, separator, true);
 }
 
-void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& evaluation) {
-    evaluation = {};
-    MemberInput member;
-    if ((evaluation.brokenRule = ReadNumberBoxes(texts, separator, member))) {
-        return;
+std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_view separator, MemberInput& member) {
+    if (std::optional<std::string> broken = ReadNumberBoxes(texts, separator, member)) {
+        return broken;
     }
     const std::string& method = texts[static_cast<int>(Box::method)];
     if (method != kMethods[0] && method != kMethods[1]) {
-        evaluation.brokenRule = "Valor inválido em " + Label(Box::method) + ".";
-        return;
+        return "Valor inválido em " + Label(Box::method) + ".";
     }
     member.method = method == kMethods[0] ? Method::Curvature : Method::Stiffness;
+    return std::nullopt;
+}
+
+void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& evaluation) {
+    evaluation = {};
+    MemberInput member;
+    if ((evaluation.brokenRule = ReadMemberBoxes(texts, separator, member))) {
+        return;
+    }
     const std::string& element = texts[static_cast<int>(Box::element)];
     if (!FitsTheReport(element, kLongestElement)) {
         evaluation.brokenRule = "Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.";

@@ -1,6 +1,10 @@
 #include "qt/window_program.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include <QApplication>
 
@@ -10,6 +14,17 @@
 namespace sarvo {
 
 int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& description) {
+    // A command with no window ("--lote"): no display, no Qt.
+    const design::ProgramDesign& program = description.program;
+    if (program.runBatch != nullptr && argc > 1 && program.batchOption == argv[1]) {
+        const std::vector<std::string> operands(argv + 2, argv + argc);
+        const design::CommandConsole console{[](std::string_view text) {
+                                                 std::fwrite(text.data(), 1, text.size(), stderr);
+                                                 std::fflush(stderr);
+                                             },
+                                             isatty(STDERR_FILENO) == 1};
+        return program.runBatch(operands, console);
+    }
     // Read before QApplication, so that --help and --version need no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {

@@ -49,7 +49,28 @@ void Answer(const std::string& text, DWORD standardHandle, UINT icon, const desi
 }  // namespace
 
 int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDescription& description) {
-    const CommandLineOutcome outcome = ReadArguments(Arguments(), description.program);
+    const std::vector<std::string> arguments = Arguments();
+    // A command with no window ("--lote"), its messages in the console it was started from.
+    const design::ProgramDesign& program = description.program;
+    if (program.runBatch != nullptr && !arguments.empty() && arguments.front() == program.batchOption) {
+        AttachConsole(ATTACH_PARENT_PROCESS);
+        const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+        const bool terminal = error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) == FILE_TYPE_CHAR;
+        const design::CommandConsole console{[error, terminal](std::string_view text) {
+                                                 DWORD written = 0;
+                                                 if (terminal) {
+                                                     const std::wstring wide = Utf8ToWide(text);
+                                                     WriteConsoleW(error, wide.data(), static_cast<DWORD>(wide.size()),
+                                                                   &written, nullptr);
+                                                 } else if (error != nullptr && error != INVALID_HANDLE_VALUE) {
+                                                     WriteFile(error, text.data(), static_cast<DWORD>(text.size()),
+                                                               &written, nullptr);
+                                                 }
+                                             },
+                                             terminal};
+        return program.runBatch(std::span(arguments).subspan(1), console);
+    }
+    const CommandLineOutcome outcome = ReadArguments(arguments, description.program);
     if (!outcome.openWindow) {
         Answer(outcome.standardOutput, STD_OUTPUT_HANDLE, MB_ICONINFORMATION, description);
         Answer(outcome.standardError, STD_ERROR_HANDLE, MB_ICONERROR, description);

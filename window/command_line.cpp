@@ -12,8 +12,12 @@ constexpr std::string_view kOptions =
 }  // namespace
 
 std::string UsageText(const design::ProgramDesign& program) {
-    return "Uso: " + std::string(program.command) + " [opção]\n\n" + std::string(program.usage) + "\n" +
-           std::string(kOptions);
+    std::string usage = "Uso: " + std::string(program.command) + " [opção]\n";
+    if (program.runBatch != nullptr) {
+        usage += "     " + std::string(program.command) + " " + std::string(program.batchOption) +
+                 " ENTRADA.csv SAIDA.csv\n";
+    }
+    return usage + "\n" + std::string(program.usage) + "\n" + std::string(kOptions);
 }
 
 std::string VersionText(const design::ProgramDesign& program) {

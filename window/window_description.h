@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,11 +96,22 @@ struct MenuDesign {
     std::span<const MenuDesign> items;
 };
 
+// Where a command that runs with no window writes its messages.
+struct CommandConsole {
+    std::function<void(std::string_view)> error;  // the error stream, UTF-8
+    bool errorIsTerminal = false;                 // a person watches it: progress may go there
+};
+
 // What the program behind a window is called and how it answers its command line.
 struct ProgramDesign {
     std::string_view command;  // "sarvo"
     std::string_view name;     // "Sarvo", as --version prints it
     std::string_view usage;    // what --help prints, after "Uso: <command> [opção]"
+    // A command that runs with no window, where the program has one: its option
+    // ("--lote"), placed first on the command line, and what it runs with the rest,
+    // giving the exit status.
+    std::string_view batchOption = {};
+    int (*runBatch)(std::span<const std::string> operands, const CommandConsole& console) = nullptr;
 };
 
 struct WindowDescription {

@@ -39,17 +39,22 @@ std::optional<double> Value(const std::vector<std::string_view>& lines, std::str
 
 void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
     const bool adequate = message.text.starts_with("O arranjo é satisfatório quanto à resistência.\n");
-    Check(adequate == (message.icon == MessageIcon::Information), "verdict and icon disagree", message.text);
+    const bool prescriptionBroken =
+        message.text.find("O pilar não atende às prescrições da norma: veja as observações.\n") != std::string::npos;
+    Check((adequate && !prescriptionBroken) == (message.icon == MessageIcon::Information), "verdict and icon disagree",
+          message.text);
     Check(adequate || message.text.starts_with("O arranjo não é satisfatório quanto à resistência.\n"), "verdict line",
           message.text);
 
     const std::string report = ReadAll(kReportFileName);
     const std::vector<std::string_view> lines = CrLfLines(report);
     Check(lines.size() > 40 && lines[0] == " Programa Sarvo Pilar - Flex\xE3o Composta Obl\xEDqua", "title");
-    // The echo of the first thirteen boxes reads back as their values.
+    // The echo of the first thirteen boxes, after the title, the version, the units and
+    // the conventions, reads back as their values.
     const std::string separator(1, sep);
+    Check(lines[5] == " Dados", "the data's place");
     for (int i = 0; i < 13; ++i) {
-        const std::string_view line = lines[4 + i];
+        const std::string_view line = lines[6 + i];
         const double typed = ReadNumber(texts[i], separator).value();
         const double echoed = ReadReportNumber(line.substr(line.find('=') + 1), sep, line);
         Check(std::fabs(echoed - typed) <= 5.000001e-7 * std::fabs(typed), "echo does not read back", line);
@@ -69,6 +74,10 @@ void CheckVerdict(const BoxTexts& texts, const Message& message, char sep) {
     const std::string_view last = adequate ? "  O arranjo \xE9 satisfat\xF3rio quanto \xE0 resist\xEAncia."
                                            : "  O arranjo n\xE3o \xE9 satisfat\xF3rio quanto \xE0 resist\xEAncia.";
     Check(std::find(lines.begin(), lines.end(), last) != lines.end(), "report verdict");
+    const std::string_view prescriptions =
+        prescriptionBroken ? "  N\xE3o atende \xE0s prescri\xE7\xF5" "es de detalhamento da norma: veja as observa\xE7\xF5" "es."
+                           : "  Atende \xE0s prescri\xE7\xF5" "es de detalhamento da norma.";
+    Check(std::find(lines.begin(), lines.end(), prescriptions) != lines.end(), "report and box disagree on the prescriptions");
 }
 
 }  // namespace
