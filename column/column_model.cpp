@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace sarvo::column {
@@ -157,14 +158,22 @@ double ColumnSection::ForceScale() const {
     return values_.Sgcd * input_.hx * input_.hy + values_.As * values_.fyd;
 }
 
-ColumnForces ColumnSection::PlaneForces(const StrainField& plane) const {
-    ColumnForces f = ConcreteForces(plane);
+ColumnForces ColumnSection::PlaneForces(const StrainField& plane) const { return Forces<true>(plane); }
+
+double ColumnSection::PlaneAxialForce(const StrainField& plane) const { return Forces<false>(plane).N; }
+
+// The moments' sums, where asked for, beside N's, which are the same either way.
+template <bool kMoments>
+ColumnForces ColumnSection::Forces(const StrainField& plane) const {
+    ColumnForces f = ConcreteForces<kMoments>(plane);
     for (const Bar& bar : bars_) {
         const double strain = plane.e0 + plane.kx * bar.x + plane.ky * bar.y;
         const double force = values_.Ab * (SteelStress(strain) - ConcreteStress(strain));
         f.N += force;
-        f.Mx += force * bar.x;
-        f.My += force * bar.y;
+        if constexpr (kMoments) {
+            f.Mx += force * bar.x;
+            f.My += force * bar.y;
+        }
     }
     return f;
 }
@@ -174,6 +183,7 @@ ColumnForces ColumnSection::PlaneForces(const StrainField& plane) const {
 // corners and where the strain is 0 and εc2, each piece integrates in closed form: a
 // constant stress against a polynomial, or the parabola σcd · (1 − vⁿ), v = 1 − ε/εc2
 // linear in s, against a polynomial of degree two by parts, for any n.
+template <bool kMoments>
 ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
     const ColumnValues& v = values_;
     const double A = input_.hx / 2;
@@ -189,7 +199,22 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
     const double first = corners[0];
     const double last = corners[3];
     std::array<double, 6> cuts{corners[0], corners[1], corners[2], corners[3], -plane.e0 / g, (v.Epc2 - plane.e0) / g};
-    std::sort(cuts.begin(), cuts.end());
+    // Insertion: the corners come in order already.
+    for (std::size_t i = 4; i < cuts.size(); ++i) {
+        for (std::size_t j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) {
+            std::swap(cuts[j], cuts[j - 1]);
+        }
+    }
+    // A piece's end is the next one's start: its chord is found once.
+    double chordS = std::numeric_limits<double>::quiet_NaN();
+    Chord chordAtS;
+    auto chordAt = [&](double s) {
+        if (!(s == chordS)) {
+            chordS = s;
+            chordAtS = chords.At(s);
+        }
+        return chordAtS;
+    };
 
     const double n = v.n;
     const double k1 = 1 / (n + 1);
@@ -210,8 +235,8 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
         if (strainMiddle <= 0) {
             continue;
         }
-        const Chord c0 = chords.At(s0);
-        const Chord c1 = chords.At(s1);
+        const Chord c0 = chordAt(s0);
+        const Chord c1 = chordAt(s1);
         // The width, the width times s, and the chord's first moment in t, in r = s − s0.
         const double dt1 = (c1.t1 - c0.t1) / L;
         const double dt2 = (c1.t2 - c0.t2) / L;
@@ -221,8 +246,10 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
                                 (dt2 * dt2 - dt1 * dt1) / 2};
         if (strainMiddle >= v.Epc2) {
             N += v.Sgcd * width.Integral(L);
-            S += v.Sgcd * sWidth.Integral(L);
-            T += v.Sgcd * tMoment.Integral(L);
+            if constexpr (kMoments) {
+                S += v.Sgcd * sWidth.Integral(L);
+                T += v.Sgcd * tMoment.Integral(L);
+            }
             continue;
         }
         // ∫ P · vⁿ dr = [−vⁿ · (P·D/(n+1) + P'·D²/((n+1)(n+2)) + P''·D³/((n+1)(n+2)(n+3)))],
@@ -245,8 +272,10 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
                 return sum * L;
             };
             N += gauss(width);
-            S += gauss(sWidth);
-            T += gauss(tMoment);
+            if constexpr (kMoments) {
+                S += gauss(sWidth);
+                T += gauss(tMoment);
+            }
             continue;
         }
         const double power0 = Power(D0 * g / v.Epc2, n);
@@ -258,8 +287,10 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
             return v.Sgcd * (P.Integral(L) - (antiderivative(L, D1, power1) - antiderivative(0, D0, power0)));
         };
         N += integral(width);
-        S += integral(sWidth);
-        T += integral(tMoment);
+        if constexpr (kMoments) {
+            S += integral(sWidth);
+            T += integral(tMoment);
+        }
     }
     // x = s·ux − t·uy, y = s·uy + t·ux.
     return {N, ux * S - uy * T, uy * S + ux * T};

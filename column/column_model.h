@@ -89,12 +89,19 @@ public:
 
     ColumnForces PlaneForces(const StrainField& plane) const;
 
+    // N alone, the very N that PlaneForces gives: what the searches for a plane of a
+    // given N need, at some half the cost.
+    double PlaneAxialForce(const StrainField& plane) const;
+
     // The forces scale of the section, σcd · hx · hy + As · fyd: what "small" is measured
     // against.
     double ForceScale() const;
 
 private:
+    template <bool kMoments>
     ColumnForces ConcreteForces(const StrainField& plane) const;
+    template <bool kMoments>
+    ColumnForces Forces(const StrainField& plane) const;
 
     ColumnInput input_;
     ColumnValues values_;

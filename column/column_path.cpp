@@ -64,17 +64,29 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
 
 namespace {
 
+// A plane of the path with its N alone: what the search for a given N weighs. The plane
+// it keeps gets its moments afterwards (WithMoments).
+PathPoint AxialPointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction) {
+    const UltimatePlane plane = PlaneOfDomain(domain, parameter, section, direction);
+    return {domain, parameter, plane, {section.PlaneAxialForce(FieldOf(plane, direction)), 0, 0}};
+}
+
+PathPoint WithMoments(PathPoint point, const ColumnSection& section, const Direction& direction) {
+    point.forces = section.PlaneForces(FieldOf(point.plane, direction));
+    return point;
+}
+
 // The plane between `low` and `high` of one domain whose N meets `N`, where
 // N(low) < N ≤ N(high): Brent's root search on the domain's parameter, to its last bits,
 // so that the plane kept, the first whose N reaches `N`, is as near as a double allows.
 // Near pure tension the contour grows fast with N, and a plane kept a little above `N`
 // would overstate it.
 PathPoint Solve(const ColumnSection& section, const Direction& direction, double N, const PathPoint& low,
-                const PathPoint& high) {
+                const PathPoint& high, bool withMoments) {
     const Domain domain = high.domain;
     PathPoint above = high;
     auto excess = [&](double parameter) {
-        const PathPoint here = PointOfPath(domain, parameter, section, direction);
+        const PathPoint here = AxialPointOfPath(domain, parameter, section, direction);
         if (here.forces.N >= N && here.parameter < above.parameter) {
             above = here;
         }
@@ -84,13 +96,13 @@ PathPoint Solve(const ColumnSection& section, const Direction& direction, double
     numbers::BracketRoot(excess, low.parameter, high.parameter, low.forces.N - N, high.forces.N - N, tolerance);
     // The slope of N along the path, for a nearby direction's first step.
     above.slope = (high.forces.N - low.forces.N) / (high.parameter - low.parameter);
-    return above;
+    return withMoments ? WithMoments(above, section, direction) : above;
 }
 
 }  // namespace
 
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
-                                  const PathPoint* hint) {
+                                  const PathPoint* hint, bool withMoments) {
     const auto spans = DomainSpans(section, direction);
     if (hint != nullptr) {
         // A nearby direction's plane, moved along its domain by Newton's steps with the
@@ -98,7 +110,7 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
         // failing that, one end of its domain does.
         const DomainSpan span = spans[static_cast<int>(hint->domain)];
         if (hint->parameter > span.from && hint->parameter < span.to) {
-            PathPoint near = PointOfPath(hint->domain, hint->parameter, section, direction);
+            PathPoint near = AxialPointOfPath(hint->domain, hint->parameter, section, direction);
             double slope = hint->slope;
             for (int step = 0; step < 2 && slope > 0; ++step) {
                 // Newton's steps on a curved N stay on one side of the answer: the second,
@@ -109,30 +121,31 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
                 if (!(to != near.parameter)) {
                     break;
                 }
-                const PathPoint next = PointOfPath(hint->domain, to, section, direction);
+                const PathPoint next = AxialPointOfPath(hint->domain, to, section, direction);
                 if ((next.forces.N >= N) != (near.forces.N >= N)) {
-                    return next.forces.N >= N ? Solve(section, direction, N, near, next)
-                                              : Solve(section, direction, N, next, near);
+                    return next.forces.N >= N ? Solve(section, direction, N, near, next, withMoments)
+                                              : Solve(section, direction, N, next, near, withMoments);
                 }
                 slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
                 near = next;
             }
             const bool above = near.forces.N >= N;
-            const PathPoint end = PointOfPath(hint->domain, above ? span.from : span.to, section, direction);
+            const PathPoint end = AxialPointOfPath(hint->domain, above ? span.from : span.to, section, direction);
             if (above && end.forces.N < N) {
-                return Solve(section, direction, N, end, near);
+                return Solve(section, direction, N, end, near, withMoments);
             }
             if (!above && end.forces.N >= N) {
-                return Solve(section, direction, N, near, end);
+                return Solve(section, direction, N, near, end, withMoments);
             }
         }
     }
     // Nt and Nc as sums over the bars may differ from −As·fyd and the squash load in
     // their last bits: an N that close to an end is that end.
     const double endTolerance = 1e-12 * section.ForceScale();
-    PathPoint start = PointOfPath(Domain::D1, spans[0].from, section, direction);
+    PathPoint start = AxialPointOfPath(Domain::D1, spans[0].from, section, direction);
     if (N <= start.forces.N) {
-        return N < start.forces.N - endTolerance ? std::nullopt : std::optional(start);
+        return N < start.forces.N - endTolerance ? std::nullopt
+                                                 : std::optional(withMoments ? WithMoments(start, section, direction) : start);
     }
     for (int index = 0; index < kDomainCount; ++index) {
         const Domain domain = static_cast<Domain>(index);
@@ -140,16 +153,20 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
         if (!(span.to > span.from)) {
             continue;  // domain 3 when x34 = x23
         }
-        const PathPoint end = PointOfPath(domain, span.to, section, direction);
+        const PathPoint end = AxialPointOfPath(domain, span.to, section, direction);
         if (end.forces.N < N) {
             start = end;
             continue;
         }
         start.domain = domain;  // the same plane, as this domain's start
         start.parameter = span.from;
-        return Solve(section, direction, N, start, end);
+        return Solve(section, direction, N, start, end, withMoments);
     }
-    return N <= start.forces.N + endTolerance ? std::optional(start) : std::nullopt;  // beyond pure compression
+    // Beyond pure compression.
+    if (!(N <= start.forces.N + endTolerance)) {
+        return std::nullopt;
+    }
+    return withMoments ? WithMoments(start, section, direction) : start;
 }
 
 }  // namespace sarvo::column

@@ -54,8 +54,9 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
 
 // The first plane of the path whose N reaches `N`, to the last bits of its parameter;
 // none when N lies beyond [Nt, Nc]. A nearby direction's answer, as `hint`, saves most of
-// the search.
+// the search. Without `withMoments` the plane's Mx and My are left 0: a search that
+// weighs strains alone saves their sums.
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
-                                  const PathPoint* hint = nullptr);
+                                  const PathPoint* hint = nullptr, bool withMoments = true);
 
 }  // namespace sarvo::column

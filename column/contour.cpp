@@ -79,7 +79,9 @@ public:
             const int rb = BarRegion(sb, Epyd);
             for (int r = std::min(ra, rb); r < std::max(ra, rb); ++r) {
                 const double threshold = RegionThreshold(r, Epyd);
-                auto g = [&](double theta) { return BarStrain(FieldOfPoint(contour_.InQuarter(theta)), bar) - threshold; };
+                auto g = [&](double theta) {
+                    return BarStrain(FieldOfPoint(contour_.StrainsInQuarter(theta)), bar) - threshold;
+                };
                 Root(g, a.direction.theta, b.direction.theta, sa - threshold, sb - threshold, found);
             }
         }
@@ -95,7 +97,8 @@ private:
             if (!(span.to > span.from)) {
                 return 0.0;  // domain 3 when x34 = x23: no length, no end of its own
             }
-            return PointOfPath(static_cast<Domain>(k), span.to, section, direction).forces.N - contour_.N();
+            const UltimatePlane plane = PlaneOfDomain(static_cast<Domain>(k), span.to, section, direction);
+            return section.PlaneAxialForce(FieldOf(plane, direction)) - contour_.N();
         };
         Root(g, theta0, theta1, g(theta0), g(theta1), found);
     }
@@ -116,6 +119,13 @@ private:
 ContourPoint PlanesAtN::InQuarter(double theta) const {
     const Direction direction = DirectionOf(section_, theta);
     const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr);
+    last_ = point;
+    return {direction, point};
+}
+
+ContourPoint PlanesAtN::StrainsInQuarter(double theta) const {
+    const Direction direction = DirectionOf(section_, theta);
+    const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr, false);
     last_ = point;
     return {direction, point};
 }

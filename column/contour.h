@@ -48,6 +48,8 @@ public:
     double N() const { return N_; }
 
     ContourPoint InQuarter(double theta) const;
+    // The plane alone, its moments left 0: for a search that weighs its strains.
+    ContourPoint StrainsInQuarter(double theta) const;
     ContourPoint At(double theta) const;
 
 private:

@@ -44,10 +44,17 @@ public:
                 beside.push_back(i);
             }
         }
-        // The two steps on each side that come nearest the ray, by the angle they leave.
-        std::sort(beside.begin(), beside.end(), [&](int i, int j) { return Gap(round[i]) < Gap(round[j]); });
-        for (std::size_t k = 0; k < beside.size() && k < 2; ++k) {
-            const int i = beside[k];
+        // The two steps on each side that come nearest the ray, by the angle they leave
+        // (the first in order of θ where two leave the same).
+        std::vector<std::pair<double, int>> gaps;
+        gaps.reserve(beside.size());
+        for (const int i : beside) {
+            gaps.emplace_back(Gap(round[i]), i);
+        }
+        const std::size_t searched = std::min<std::size_t>(2, gaps.size());
+        std::partial_sort(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(searched), gaps.end());
+        for (std::size_t k = 0; k < searched; ++k) {
+            const int i = gaps[k].second;
             SearchDip(round[i], round[(i + 1) % count], i + 1 < count ? 0 : 360);
         }
     }

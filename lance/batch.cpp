@@ -115,7 +115,9 @@ std::string NumberText(const std::string& field, const Dialect& d) {
     return text;
 }
 
-std::string_view ReadSeparator(const Dialect& d) { return d.tab ? "." : d.outputSeparator; }
+std::string_view ReadSeparator(const Dialect& d) {
+    return d.tab ? std::string_view(".") : std::string_view(d.outputSeparator);
+}
 
 // The method as the file names it: "curvatura" or "kapa", in any case or accents.
 std::string MethodText(const std::string& field) {
@@ -132,6 +134,7 @@ std::string MethodText(const std::string& field) {
 struct RowOutcome {
     std::string fields;  // the result columns, each after a delimiter
     bool refused = false;
+    std::size_t missing = 0;  // input fields the row lacks, written empty so the results align
 };
 
 std::string Encoded(const std::string& utf8, const Dialect& d) {
@@ -153,8 +156,10 @@ RowOutcome CheckRow(const CsvRecord& record, const std::array<std::size_t, kColu
         return refused;
     };
     if (record.fields.size() < columns) {
-        return refuse("Linha com " + std::to_string(record.fields.size()) + " campos; esperados " +
-                      std::to_string(columns) + ".");
+        RowOutcome short_ = refuse("Linha com " + std::to_string(record.fields.size()) + " campos; esperados " +
+                                   std::to_string(columns) + ".");
+        short_.missing = columns - record.fields.size();
+        return short_;
     }
     const std::string_view separator = ReadSeparator(d);
     BoxTexts texts;
@@ -238,9 +243,12 @@ int RunBatch(const std::string& input, const std::string& output, const BatchCon
             d.utf8 = ValidUtf8(scan);
         }
         std::ifstream in(PathOf(input), std::ios::binary);
+        if (!in) {
+            throw Failure{"Não foi possível ler " + input + "."};
+        }
         std::string header;
-        if (!in || !std::getline(in, header)) {
-            throw Failure{in ? input + ": arquivo vazio." : "Não foi possível ler " + input + "."};
+        if (!std::getline(in, header)) {
+            throw Failure{in.eof() ? input + ": arquivo vazio." : "Não foi possível ler " + input + "."};
         }
         if (!header.empty() && header.back() == '\r') {
             header.pop_back();
@@ -298,7 +306,7 @@ int RunBatch(const std::string& input, const std::string& output, const BatchCon
             CheckRows(records, count, outcomes, at, names.size(), d, threads);
             text.clear();
             for (std::size_t i = 0; i < count; ++i) {
-                text += records[i].raw + outcomes[i].fields + "\r\n";
+                text += records[i].raw + std::string(outcomes[i].missing, d.delimiter) + outcomes[i].fields + "\r\n";
                 refused = refused || outcomes[i].refused;
             }
             out.Write(text);

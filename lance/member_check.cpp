@@ -51,7 +51,16 @@ DirectionEffects Direction(const MemberInput& m, double NSd, double top, double 
     return d;
 }
 
-SectionCheck Section(const column::ResistingContour& contour, SectionKind kind, double Mx, double My) {
+SectionCheck Section(const column::ResistingContour& contour, SectionKind kind, double Mx, double My,
+                     const std::vector<SectionCheck>& before) {
+    // The top and the base often carry the same moments: one search for both.
+    for (const SectionCheck& earlier : before) {
+        if (earlier.Mx == Mx && earlier.My == My) {
+            SectionCheck same = earlier;
+            same.kind = kind;
+            return same;
+        }
+    }
     SectionCheck s{kind, Mx, My, std::nullopt, std::nullopt};
     if (contour.range() == column::AxialRange::Outside) {
         s.FS = 0;  // null moments included
@@ -79,13 +88,14 @@ CombinationCheck CheckCombination(const column::ColumnSection& section, const Me
     const column::ResistingContour contour(section, f.NSd);
     c.range = contour.range();
 
-    c.sections.push_back(Section(contour, SectionKind::Top, f.MxTop, f.MyTop));
-    c.sections.push_back(Section(contour, SectionKind::Base, f.MxBase, f.MyBase));
+    c.sections.push_back(Section(contour, SectionKind::Top, f.MxTop, f.MyTop, c.sections));
+    c.sections.push_back(Section(contour, SectionKind::Base, f.MxBase, f.MyBase, c.sections));
     if (c.envelopeApplies) {
         c.x = Direction(member, f.NSd, f.MxTop, f.MxBase, member.lex, in.hx, nbr6118::Slenderness(member.lex, in.hx));
         c.y = Direction(member, f.NSd, f.MyTop, f.MyBase, member.ley, in.hy, nbr6118::Slenderness(member.ley, in.hy));
         if ((c.x.secondOrder || c.y.secondOrder) && (c.x.intermediate != 0 || c.y.intermediate != 0)) {
-            c.sections.push_back(Section(contour, SectionKind::Intermediate, c.x.intermediate, c.y.intermediate));
+            c.sections.push_back(
+                Section(contour, SectionKind::Intermediate, c.x.intermediate, c.y.intermediate, c.sections));
         }
         c.Mxmin = c.x.envelope;
         c.Mymin = c.y.envelope;
