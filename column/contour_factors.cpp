@@ -156,7 +156,10 @@ double EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, doubl
         const bool fallsFromStart = lowestOfItsPiece(i, i + 1) && f(theta0 + probe) < norms[i];
         const bool fallsFromEnd = !fallsFromStart && lowestOfItsPiece(i + 1, i) && f(theta1 - probe) < norms[i + 1];
         if (fallsFromStart || fallsFromEnd) {
-            least = std::min(least, BrentMinimum(f, theta0, theta1, kThetaTolerance).value);
+            // Inside the step the norm is smooth, so near its least value it grows as the
+            // square of the distance to it: a place known to 1e-7 of the step (some 4e-9
+            // rad) gives the value to the last bits of a double.
+            least = std::min(least, BrentMinimum(f, theta0, theta1, 1e-7 * (theta1 - theta0)).value);
         }
     }
     return least;
