@@ -13,10 +13,11 @@ declare -A allowed=(
   [qt]="numbers encoding files window qt"
   [win]="numbers encoding files window win"
   [column]="numbers nbr6118 column"
+  [column_picture]="numbers nbr6118 column window column_picture"
   [sarvo]="numbers nbr6118 encoding files window sarvo"
   [diagrama]="numbers nbr6118 encoding files window diagrama"
-  [pilar]="numbers nbr6118 column encoding files window pilar"
-  [lance]="numbers nbr6118 column encoding files window lance"
+  [pilar]="numbers nbr6118 column column_picture encoding files window pilar"
+  [lance]="numbers nbr6118 column column_picture encoding files window lance"
 )
 status=0
 for folder in "${!allowed[@]}"; do
