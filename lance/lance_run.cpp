@@ -146,6 +146,11 @@ void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& eva
     if ((evaluation.brokenRule = ReadMemberBoxes(texts, separator, member))) {
         return;
     }
+    // The section stands whatever the element's name and the combinations say: the
+    // picture keeps it while a line is being typed.
+    if (!SectionFinite(evaluation.section.emplace(member.section))) {
+        evaluation.section.reset();
+    }
     const std::string& element = texts[static_cast<int>(Box::element)];
     if (!FitsTheReport(element, kLongestElement)) {
         evaluation.brokenRule = "Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.";
