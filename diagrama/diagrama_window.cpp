@@ -19,6 +19,7 @@ constexpr std::string_view kUsage =
 
 }  // namespace
 
+// A paragraph a line: the box wraps them to its width, so no sentence breaks midway.
 std::string HelpText() {
     return JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
@@ -26,20 +27,20 @@ std::string HelpText() {
         "Use o separador decimal da sua configuração regional;",
         "Use TAB para mudar os campos de entrada de dados;",
         "As1 (face superior) e As2 (face inferior) são a soma das barras da camada;",
-        "O desenho mostra o diagrama de interação NRd x MRd da seção, domínios 1 a 5",
-        "nas duas faces, e acompanha os dados enquanto são digitados;",
-        "N é positivo na compressão; M é tomado no meio da altura e é positivo",
-        "quando comprime a face superior; os domínios desse lado são nomeados;",
+        "O desenho mostra o diagrama de interação NRd x MRd da seção, domínios 1 a 5 nas duas faces, e "
+        "acompanha os dados enquanto são digitados;",
+        "N é positivo na compressão; M é tomado no meio da altura e é positivo quando comprime a face "
+        "superior; os domínios desse lado são nomeados;",
         "O concreto segue a NBR 6118:2023: alfac, lambda, Epc2 e Epcu vêm do fck;",
         "Acima de C40 a tensão do concreto é reduzida por etac = (40/fck)^(1/3);",
-        "Usa-se o bloco retangular em todos os domínios, e o concreto ocupado",
-        "pelas barras não é descontado;",
-        "FS é o fator que leva NSd e MSd, juntos, até a curva exata, achado por",
-        "bissecção até a precisão da máquina; o arranjo é satisfatório se FS >= 1;",
-        "NSd e MSd já devem conter o momento mínimo e os efeitos de segunda ordem",
-        "do projeto da peça; aqui se verifica apenas a resistência da seção;",
-        "Para pilares sob flexão composta oblíqua, com a envoltória mínima, use o",
-        "Sarvo Pilar;",
+        "Usa-se o bloco retangular em todos os domínios, e o concreto ocupado pelas barras não é descontado;",
+        "FS é o fator que leva NSd e MSd, juntos, até a curva exata, achado por bissecção até a precisão da "
+        "máquina; o arranjo é satisfatório se FS >= 1;",
+        "NSd e MSd já devem conter o momento mínimo e os efeitos de segunda ordem do projeto da peça; aqui "
+        "se verifica apenas a resistência da seção;",
+        "Para pilares sob flexão composta oblíqua, com a envoltória mínima, use o Sarvo Pilar;",
+        "Para um pilar entre pavimentos, com a esbeltez, os efeitos locais de 2ª ordem e todas as "
+        "combinações, use o Sarvo Lance;",
         "Clique em Calcular para gravar SarvoDiagrama.txt e SarvoDiagrama.svg;",
         "Cada cálculo substitui os arquivos anteriores;",
         "Clique Sair para fechar o programa;",

@@ -42,7 +42,8 @@ std::string HelpText() {
         "digite Mxmín e Mymín quando a envoltória mínima com os efeitos de 2ª ordem (15.3.2) for a que vale; "
         "FSmín é o fator dessa elipse até o contorno e só se aplica com NSd > 0;",
         "MxSd e MySd já devem conter os efeitos de segunda ordem e o coeficiente gama n das seções pequenas; "
-        "aqui se verifica apenas a resistência da seção;",
+        "aqui se verifica apenas a resistência da seção; para um pilar entre pavimentos, com a esbeltez, os "
+        "efeitos locais de 2ª ordem e todas as combinações, use o Sarvo Lance;",
         "O concreto segue o diagrama parábola-retângulo da NBR 6118:2023, de pico 0,85·etac·fcd, com Epc2, "
         "Epcu e n vindos do fck; acima de C40 a tensão é reduzida por etac = (40/fck)^(1/3); o concreto "
         "ocupado pelas barras é descontado; o bloco retangular do Sarvo Diagrama simplifica este diagrama;",

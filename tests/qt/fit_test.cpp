@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "diagrama/diagrama_window.h"
+#include "lance/lance_window.h"
 #include "pilar/pilar_window.h"
 #include "qt/program_window.h"
 #include "sarvo/sarvo_window.h"
@@ -20,7 +21,7 @@ namespace sarvo {
 namespace {
 
 const design::WindowDescription* const kWindows[] = {&design::SarvoWindow(), &diagrama::DiagramaWindow(),
-                                                     &pilar::PilarWindow()};
+                                                     &pilar::PilarWindow(), &lance::LanceWindow()};
 
 TEST(FitOnALaptop, TheScreenIsThatOfTheTest) {
     const QScreen* screen = QApplication::primaryScreen();

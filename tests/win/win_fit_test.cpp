@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "diagrama/diagrama_window.h"
+#include "lance/lance_window.h"
 #include "pilar/pilar_window.h"
 #include "sarvo/sarvo_window.h"
 #include "tests/support/win_window_probe.h"
@@ -51,7 +52,7 @@ bool Inside(const RECT& inner, const RECT& outer) {
 
 TEST(WinFitOnALaptop, EveryWindowAndItsBoxesFitTheWorkArea) {
     for (const design::WindowDescription* description :
-         {&design::SarvoWindow(), &diagrama::DiagramaWindow(), &pilar::PilarWindow()}) {
+         {&design::SarvoWindow(), &diagrama::DiagramaWindow(), &pilar::PilarWindow(), &lance::LanceWindow()}) {
         ProgramWindow window(GetModuleHandleW(nullptr), *description, ".");
         window.Show(SW_SHOWNORMAL);
         ASSERT_EQ(GetDpiForWindow(window.Handle()), 120u) << "the prefix is set to 120 DPI";

@@ -1,0 +1,178 @@
+// Sarvo Lance's window under the offscreen platform, in both separators: its boxes in
+// tab order, the choice box, a block pasted from a spreadsheet, a broken line's
+// message in the picture and in the box, "Calcular" with the golden report, help and
+// about.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "files/output_files.h"
+#include "lance/lance_run.h"
+#include "lance/lance_window.h"
+#include "qt/picture_box.h"
+#include "qt/program_window.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/report_skeleton.h"
+#include "tests/support/scratch_folder.h"
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+namespace fs = std::filesystem;
+
+// The golden report with the stamp line of `written`, a report made at its own time.
+std::string WithLanceStamp(std::string golden, const std::string& written) {
+    const std::string start = " C\xE1lculo pela NBR-6118:2023";
+    const std::size_t from = golden.find(start);
+    const std::size_t at = written.find(start);
+    if (from == std::string::npos || at == std::string::npos) {
+        return golden;
+    }
+    return golden.replace(from, golden.find("\r\n", from) - from, written.substr(at, written.find("\r\n", at) - at));
+}
+
+struct Answered {
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+class LanceWindowTest : public ::testing::TestWithParam<const char*> {
+protected:
+    LanceWindowTest() : window(lance::LanceWindow(), GetParam()) {
+        window.SetMessagePresenter([this](QMessageBox& box) { answered.push_back({box.text(), box.icon()}); });
+    }
+
+    template <typename T>
+    T* Find(const char* name) {
+        T* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    bool Comma() const { return std::string(GetParam()) == ","; }
+
+    bool PictureShows(const std::string& text) {
+        for (const design::Primitive& p : Find<PictureBox>("Picture1")->drawing().primitives) {
+            if (p.text == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    ProgramWindow window;
+    std::vector<Answered> answered;
+};
+
+TEST_P(LanceWindowTest, BoxesInTabOrderWithTheChoiceAndTheCombinations) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), "Sarvo Lance");
+    EXPECT_EQ(Find<QLineEdit>("txtGmc")->text(), Comma() ? "1,4" : "1.4");
+    auto* method = Find<QComboBox>("cboMetodo");
+    EXPECT_EQ(method->currentText(), "Curvatura aproximada");
+    EXPECT_EQ(method->count(), 2);
+    EXPECT_EQ(Find<QLineEdit>("txtElemento")->text(), "P1");
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    EXPECT_EQ(lines->toPlainText(), "ELU1 1200 3000 -1500 6000 2000\nELU2 900 1000 1000 0 0\nELU3 1500 0 0 0 0\n");
+    EXPECT_FALSE(lines->toolTip().isEmpty());
+    // Tab from the element's name goes to the combinations, and from there nowhere in them.
+    Find<QLineEdit>("txtElemento")->setFocus();
+    QTest::keyClick(Find<QLineEdit>("txtElemento"), Qt::Key_Tab);
+    EXPECT_TRUE(lines->hasFocus());
+    EXPECT_TRUE(PictureShows("Mais desfavorável: ELU3, envoltória mínima, FS = 1" + std::string(GetParam()) + "006"));
+}
+
+TEST_P(LanceWindowTest, ABlockPastedFromASpreadsheetIsChecked) {
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    lines->clear();
+    std::string block;
+    for (int k = 1; k <= 30; ++k) {
+        block += "C" + std::to_string(k) + "\t" + std::to_string(600 + 10 * k) + (Comma() ? ",5" : ".5") +
+                 "\t1000\t-500\t2000\t0\r\n";
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(block));
+    lines->paste();
+    ScratchFolder folder;
+    Find<QAction>("mnuRun")->trigger();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_TRUE(answered[0].text.startsWith("O pilar P1 é satisfatório quanto à resistência nas 30 combinações."))
+        << answered[0].text.toStdString();
+    // The table holds what fits and counts the rest.
+    const auto& primitives = Find<PictureBox>("Picture1")->drawing().primitives;
+    int listed = 0;
+    int more = 0;
+    for (const design::Primitive& p : primitives) {
+        listed += p.text.size() > 1 && p.text[0] == 'C' && std::isdigit(static_cast<unsigned char>(p.text[1]));
+        if (p.text.starts_with("e mais ")) {
+            more = std::stoi(p.text.substr(7));
+        }
+    }
+    EXPECT_GT(more, 0);
+    EXPECT_EQ(listed + more, 30);
+}
+
+TEST_P(LanceWindowTest, ABrokenLineIsShownAndRefused) {
+    ScratchFolder folder;
+    Find<QPlainTextEdit>("txtCombinacoes")->setPlainText("ELU1 1200 3000 -1500 6000");
+    EXPECT_TRUE(PictureShows("Combinação 1: esperados 5 valores, encontrados 4."));
+    EXPECT_TRUE(PictureShows("hx = 20"));  // the section stays
+    QTest::keyClick(Find<QLineEdit>("txtfckMPa"), Qt::Key_Return);  // Enter calculates
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_P(LanceWindowTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination) {
+    ScratchFolder folder;
+    Find<QAction>("mnuRun")->trigger();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Information);
+    const std::string report = ReadBytes(lance::kReportFileName);
+    const char* golden = Comma() ? "lance_startup_comma.txt" : "lance_startup_point.txt";
+    ExpectReportMatches(report, WithLanceStamp(ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / golden), report),
+                        GetParam()[0]);
+    EXPECT_TRUE(ReadBytes(lance::kPictureFileName).starts_with("<?xml"));
+
+    Find<QPlainTextEdit>("txtCombinacoes")->setPlainText("ELU1 1200 3000 -1500 6000 2000\nFora 2500 0 0 0 0");
+    Find<QAction>("mnuRun")->trigger();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
+}
+
+TEST_P(LanceWindowTest, HelpAndAboutAreItsOwn) {
+    Find<QAction>("mnuHelp2")->trigger();
+    Find<QAction>("mnuAbout")->trigger();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].text.toStdString(), lance::HelpText());
+    EXPECT_EQ(answered[1].text.toStdString(), lance::AboutText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, LanceWindowTest, ::testing::Values(".", ","),
+                         [](const auto& info) { return std::string(info.param) == "," ? "Comma" : "Point"; });
+
+}  // namespace
+}  // namespace sarvo
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,73 @@
+// Sarvo Lance's Windows window under Wine, in a point and in a comma locale: its class,
+// the choice and the combinations' box, "Calcular" with the golden report, and a
+// combination that fails giving a warning box.
+
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "lance/lance_run.h"
+#include "lance/lance_window.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/report_skeleton.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/win_window_probe.h"
+#include "win/program_window.h"
+#include "win/text_encoding.h"
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+
+class WinLanceTest : public ::testing::Test {
+protected:
+    WinLanceTest() : window(GetModuleHandleW(nullptr), lance::LanceWindow()) {
+        window.SetMessagePresenter([this](HWND, const std::wstring& text, const std::wstring& title, UINT type) {
+            answered.push_back({text, title, type});
+        });
+        window.Show(SW_SHOWNORMAL);
+    }
+
+    void Calcular() {
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(GetMenu(window.Handle()), 0), 0), 0);
+    }
+
+    ProgramWindow window;
+    std::vector<AnsweredBox> answered;
+};
+
+TEST_F(WinLanceTest, TheWindowItsChoiceAndItsCombinations) {
+    EXPECT_EQ(ClassOf(window.Handle()), L"SarvoLanceWindow");  // what the installer looks for
+    EXPECT_EQ(TextOf(window.Handle()), L"Sarvo Lance");
+    EXPECT_EQ(ClassOf(window.Control("cboMetodo")), L"ComboBox");
+    EXPECT_EQ(TextOf(window.Control("cboMetodo")), L"Curvatura aproximada");
+    EXPECT_EQ(window.ReadFieldText(static_cast<int>(lance::Box::combinations)), std::string(lance::kStartupCombinations));
+}
+
+TEST_F(WinLanceTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination) {
+    ScratchFolder folder;
+    Calcular();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION)) << WideToUtf8(answered[0].text);
+    const std::string s = ExpectedSeparator();
+    std::string report = ReadBytes(lance::kReportFileName);
+    std::string golden =
+        ReadBytes(std::filesystem::path(SARVO_TEST_DATA_DIR) / (s == "," ? "lance_startup_comma.txt" : "lance_startup_point.txt"));
+    // The second line carries the time of the calculation.
+    const auto second = [](const std::string& text) { return text.substr(0, text.find("\r\n", text.find("\r\n") + 2)); };
+    golden.replace(0, second(golden).size(), second(report));
+    ExpectReportMatches(report, golden, s[0]);
+
+    SetWindowTextW(window.Control("txtCombinacoes"), L"ELU1 1200 3000 -1500 6000 2000\r\nFora 2500 0 0 0 0");
+    Calcular();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[1].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+}
+
+}  // namespace
+}  // namespace sarvo
