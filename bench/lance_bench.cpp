@@ -11,6 +11,7 @@
 #include <string>
 
 #include "lance/batch.h"
+#include "lance/lance_picture.h"
 #include "lance/lance_run.h"
 
 namespace {
@@ -30,6 +31,27 @@ void BM_StartupColumnThreeCombinations(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartupColumnThreeCombinations)->Unit(benchmark::kMicrosecond);
+
+// A changed line of 100 combinations to the picture's primitives ready to draw.
+void BM_PictureOf100Combinations(benchmark::State& state) {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i) {
+        texts[i] = std::string(kInputs[i].startupText);
+    }
+    texts[static_cast<int>(Box::combinations)].clear();
+    for (int k = 0; k < 100; ++k) {
+        texts[static_cast<int>(Box::combinations)] += "C" + std::to_string(k) + " " + std::to_string(600 + 13 * k) +
+                                                       " " + std::to_string(1000 + 17 * k) + " -500 " +
+                                                       std::to_string(2000 - 9 * k) + " " + std::to_string(7 * k) + "\n";
+    }
+    const auto evaluation = std::make_unique<Evaluation>();
+    for (auto _ : state) {
+        Evaluate(texts, ".", *evaluation);
+        const sarvo::design::Drawing drawing = LancePicture(*evaluation, ".");
+        benchmark::DoNotOptimize(drawing.primitives.data());
+    }
+}
+BENCHMARK(BM_PictureOf100Combinations)->Unit(benchmark::kMillisecond);
 
 // A building's columns: sections, lengths, methods and loads that vary row by row.
 std::filesystem::path WriteRows(int rows) {

@@ -44,6 +44,16 @@ void WriteSectionParameters(ReportText& r, const ColumnSection& section) {
     r.NumberLine("  Nc=", v.Nc);
 }
 
+void WriteNotes(ReportText& r, const std::vector<DetailingNote>& notes) {
+    r.Line(" Observações");
+    if (notes.empty()) {
+        r.Line("  Nenhuma.");
+    }
+    for (const DetailingNote& note : notes) {
+        r.Line((note.prescription ? "  Prescrição: " : "  ") + note.text);
+    }
+}
+
 void WriteBars(ReportText& r, const ColumnSection& section) {
     r.Line(" Barras");
     int k = 1;

@@ -4,6 +4,7 @@
 
 #include "column/column_model.h"
 #include "column/column_path.h"
+#include "column/detailing_notes.h"
 #include "numbers/report_text.h"
 
 // The lines the column programs' reports share, as they write them: the section's ten
@@ -22,6 +23,10 @@ void WriteSectionData(ReportText& r, const ColumnInput& in);
 
 // "  etac=" to "  Nc=": the parameters the check used.
 void WriteSectionParameters(ReportText& r, const ColumnSection& section);
+
+// " Observações" and each note on a line, "  Prescrição: <note>" for a broken limit, or
+// "  Nenhuma.".
+void WriteNotes(ReportText& r, const std::vector<DetailingNote>& notes);
 
 // " Barras" and a line a bar, "  <k> x=<g> y=<g>", counterclockwise from the corner (−, −).
 void WriteBars(ReportText& r, const ColumnSection& section);

@@ -118,13 +118,7 @@ std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSepara
     }
     r.Line(check.adequate ? "  O pilar é satisfatório quanto à resistência."
                           : "  O pilar não é satisfatório quanto à resistência.");
-    r.Line(" Observações");
-    if (e.notes.empty()) {
-        r.Line("  Nenhuma.");
-    }
-    for (const column::DetailingNote& note : e.notes) {
-        r.Line((note.prescription ? "  Prescrição: " : "  ") + note.text);
-    }
+    column::WriteNotes(r, e.notes);
     return ReportBytes(r.text());
 }
 

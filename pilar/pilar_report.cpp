@@ -110,16 +110,6 @@ void WriteCheck(ReportText& r, const ColumnCheck& check, bool prescriptionBroken
                               : "  Atende às prescrições de detalhamento da norma.");
 }
 
-void WriteNotes(ReportText& r, const std::vector<column::DetailingNote>& notes) {
-    r.Line(" Observações");
-    if (notes.empty()) {
-        r.Line("  Nenhuma.");
-    }
-    for (const column::DetailingNote& note : notes) {
-        r.Line((note.prescription ? "  Prescrição: " : "  ") + note.text);
-    }
-}
-
 }  // namespace
 
 std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSeparator, const ReportStamp& stamp) {
@@ -133,7 +123,7 @@ std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSepara
     WriteInputs(r, e.input, e.loads);
     WriteParameters(r, *e.section, e.loads.NSd);
     WriteCheck(r, e.check, column::BreaksAPrescription(e.notes));
-    WriteNotes(r, e.notes);
+    column::WriteNotes(r, e.notes);
     WriteContour(r, *e.section, e.check);
     return ReportBytes(r.text());
 }
