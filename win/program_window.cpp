@@ -205,7 +205,7 @@ HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
     switch (input.kind) {
     case design::InputKind::Lines: {
         HWND box = AddControl(input.boxName, WC_EDITW, WithCrLf(startup),
-                              WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                              WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
                                   ES_AUTOHSCROLL,
                               WS_EX_CLIENTEDGE);
         SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
