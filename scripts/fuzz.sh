@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (AddressSanitizer, UBSan) in build-fuzz/ and runs each
-# for a bounded time: Sarvo's whole calculation, then Sarvo Diagrama's, then Sarvo Pilar's.
+# for a bounded time: Sarvo's whole calculation, then Sarvo Diagrama's, Sarvo Pilar's, and
+# Sarvo Lance's combinations' text and batch.
 #
 #   bash scripts/fuzz.sh --repeatable [seconds]   what the test command runs
 #   bash scripts/fuzz.sh [seconds]                a campaign
@@ -53,3 +54,5 @@ fuzz() {
 fuzz run_calculation_fuzzer corpus corpus
 fuzz diagram_fuzzer diagram-corpus diagram_corpus
 fuzz pilar_fuzzer pilar-corpus pilar_corpus
+fuzz combinations_fuzzer combinations-corpus combinations_corpus
+fuzz batch_fuzzer batch-corpus batch_corpus

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Sarvo and runs every test: the suite, the suite again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, the three whole-calculation fuzzers for a minute each
+# and UndefinedBehaviorSanitizer, the five fuzzers for a minute each
 # (the same inputs in the same order every time), and the Windows program's suites
 # under Wine, then the release files built a second time and compared byte for byte.
 set -euo pipefail
