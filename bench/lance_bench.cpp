@@ -53,6 +53,29 @@ void BM_PictureOf100Combinations(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureOf100Combinations)->Unit(benchmark::kMillisecond);
 
+// 1000 combinations, one line of them changed at each keystroke, to the picture: the
+// window's memo checks that line alone.
+void BM_PictureAfterALineOf1000Changes(benchmark::State& state) {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i) {
+        texts[i] = std::string(kInputs[i].startupText);
+    }
+    std::string lines;
+    for (int k = 0; k < 999; ++k) {
+        lines += "C" + std::to_string(k) + " " + std::to_string(600 + k) + " 1000 -500 2000 0\n";
+    }
+    CombinationMemo memo;
+    const auto evaluation = std::make_unique<Evaluation>();
+    int typed = 0;
+    for (auto _ : state) {
+        texts[static_cast<int>(Box::combinations)] = lines + "X " + std::to_string(700 + typed++ % 100) + " 10 0 0 0";
+        Evaluate(texts, ".", *evaluation, &memo);
+        const sarvo::design::Drawing drawing = LancePicture(*evaluation, ".");
+        benchmark::DoNotOptimize(drawing.primitives.data());
+    }
+}
+BENCHMARK(BM_PictureAfterALineOf1000Changes)->Unit(benchmark::kMillisecond);
+
 // A building's columns: sections, lengths, methods and loads that vary row by row.
 std::filesystem::path WriteRows(int rows) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "sarvo-lance-bench.csv";

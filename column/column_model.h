@@ -27,6 +27,8 @@ struct ColumnInput {
     double fi = 0;  // mm
     int nx = 0;     // bars on each face parallel to x, corners included
     int ny = 0;     // bars on each face parallel to y, corners included
+
+    bool operator==(const ColumnInput&) const = default;
 };
 
 // A design triple and the minimum moment envelope's semi-axes where they are given.

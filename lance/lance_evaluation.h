@@ -36,7 +36,9 @@ struct Evaluation {
 // Reads the boxes with the user's decimal separator (UTF-8) and the family's strict
 // reading, checks the rules box by box, and when none is broken checks the member.
 // Writes nothing.
-void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation);
+// With `memo`, the combinations it holds are not checked again.
+void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation,
+              CombinationMemo* memo = nullptr);
 
 // The section's ten boxes, the two lengths and the method, read and checked in tab
 // order; the first rule broken, or none.
@@ -45,7 +47,7 @@ std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_vi
 
 // The member's check under combinations read elsewhere (the boxes, or a batch's row).
 void EvaluateMember(const MemberInput& member, std::vector<Combination> combinations,
-                    std::string_view decimalSeparator, Evaluation& evaluation);
+                    std::string_view decimalSeparator, Evaluation& evaluation, CombinationMemo* memo = nullptr);
 
 // The names of a section as the report and the picture give them.
 std::string_view SectionName(std::optional<SectionKind> kind);

@@ -107,7 +107,7 @@ BoxTexts ReadBoxTexts(RunWindow& window) {
 }
 
 void EvaluateMember(const MemberInput& member, std::vector<Combination> combinations, std::string_view separator,
-                    Evaluation& evaluation) {
+                    Evaluation& evaluation, CombinationMemo* memo) {
     evaluation.member = member;
     evaluation.combinations = std::move(combinations);
     const column::ColumnSection& section = evaluation.section.emplace(member.section);
@@ -115,7 +115,7 @@ void EvaluateMember(const MemberInput& member, std::vector<Combination> combinat
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
         return;
     }
-    evaluation.check = CheckMember(section, member, evaluation.combinations);
+    evaluation.check = CheckMember(section, member, evaluation.combinations, memo);
     if (!CheckFinite(evaluation.check)) {
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
         return;
@@ -140,7 +140,7 @@ std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_vi
     return std::nullopt;
 }
 
-void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& evaluation) {
+void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& evaluation, CombinationMemo* memo) {
     evaluation = {};
     MemberInput member;
     if ((evaluation.brokenRule = ReadMemberBoxes(texts, separator, member))) {
@@ -162,7 +162,7 @@ void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& eva
         evaluation.brokenRule = std::move(*broken);
         return;
     }
-    EvaluateMember(member, std::move(std::get<std::vector<Combination>>(read)), separator, evaluation);
+    EvaluateMember(member, std::move(std::get<std::vector<Combination>>(read)), separator, evaluation, memo);
 }
 
 Message VerdictMessage(const Evaluation& e, std::string_view separator, std::string_view folder) {

@@ -81,8 +81,11 @@ void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_
 }
 
 design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+    // The picture follows every keystroke: a changed line is the only combination checked
+    // again (the window's one thread draws it).
+    static CombinationMemo memo;
     const auto evaluation = std::make_unique<Evaluation>();
-    Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation);
+    Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation, &memo);
     return LancePicture(*evaluation, decimalSeparator);
 }
 

@@ -108,8 +108,25 @@ CombinationCheck CheckCombination(const column::ColumnSection& section, const Me
     return c;
 }
 
+const CombinationCheck* CombinationMemo::Find(const MemberInput& member, const Combination& combination) const {
+    if (member_ != member) {
+        return nullptr;
+    }
+    const auto found = kept_.find(KeyOf(combination));
+    return found == kept_.end() ? nullptr : &found->second;
+}
+
+void CombinationMemo::Keep(const MemberInput& member, const Combination& combination, const CombinationCheck& check) {
+    constexpr std::size_t kMost = 4000;
+    if (member_ != member || kept_.size() >= kMost) {
+        member_ = member;
+        kept_.clear();
+    }
+    kept_.emplace(KeyOf(combination), check);
+}
+
 MemberCheck CheckMember(const column::ColumnSection& section, const MemberInput& member,
-                        std::span<const Combination> combinations) {
+                        std::span<const Combination> combinations, CombinationMemo* memo) {
     const column::ColumnInput& in = section.input();
     MemberCheck check;
     check.lambdaX = nbr6118::Slenderness(member.lex, in.hx);
@@ -117,7 +134,11 @@ MemberCheck CheckMember(const column::ColumnSection& section, const MemberInput&
     check.gammaN = nbr6118::GammaN(std::min(in.hx, in.hy));
     check.adequate = true;
     for (std::size_t k = 0; k < combinations.size(); ++k) {
-        CombinationCheck c = CheckCombination(section, member, check.gammaN, combinations[k]);
+        const CombinationCheck* known = memo != nullptr ? memo->Find(member, combinations[k]) : nullptr;
+        CombinationCheck c = known != nullptr ? *known : CheckCombination(section, member, check.gammaN, combinations[k]);
+        if (memo != nullptr && known == nullptr) {
+            memo->Keep(member, combinations[k], c);
+        }
         check.adequate = check.adequate && c.adequate;
         // The smallest of every FS and FSmín, the first where they tie.
         auto consider = [&](std::optional<SectionKind> kind, double factor) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "column/column_check.h"
@@ -22,6 +24,8 @@ struct MemberInput {
     double lex = 0;  // effective length of the bending of direction x (Mx, depth hx)
     double ley = 0;
     Method method = Method::Curvature;
+
+    bool operator==(const MemberInput&) const = default;
 };
 
 // A combination as the frame gives it: NSd (compression positive) and the moments of
@@ -34,6 +38,8 @@ struct Combination {
     double MxBase = 0;
     double MyTop = 0;
     double MyBase = 0;
+
+    bool operator==(const Combination&) const = default;
 };
 
 // One direction of one combination (NSd > 0).
@@ -96,7 +102,23 @@ struct MemberCheck {
 CombinationCheck CheckCombination(const column::ColumnSection& section, const MemberInput& member, double gammaN,
                                   const Combination& combination);
 
+// The checks already made for one member, by combination: while the window follows the
+// boxes, a changed line is the only combination checked again. Forgets them all when the
+// member changes, and keeps at most a few thousand.
+class CombinationMemo {
+public:
+    const CombinationCheck* Find(const MemberInput& member, const Combination& combination) const;
+    void Keep(const MemberInput& member, const Combination& combination, const CombinationCheck& check);
+
+private:
+    using Key = std::tuple<std::string, double, double, double, double, double>;
+    static Key KeyOf(const Combination& c) { return {c.name, c.NSd, c.MxTop, c.MxBase, c.MyTop, c.MyBase}; }
+
+    std::optional<MemberInput> member_;
+    std::map<Key, CombinationCheck> kept_;
+};
+
 MemberCheck CheckMember(const column::ColumnSection& section, const MemberInput& member,
-                        std::span<const Combination> combinations);
+                        std::span<const Combination> combinations, CombinationMemo* memo = nullptr);
 
 }  // namespace sarvo::lance

@@ -170,5 +170,28 @@ TEST(LanceEvaluate, TheIntermediateSectionAgreesWithSarvoPilar) {
     EXPECT_NEAR(c.FSmin, p.check.FSmin, 1e-5);
 }
 
+// The window's memo: a line changed is checked again, the others are taken as they were,
+// and the whole agrees with a check made afresh.
+TEST(LanceEvaluate, TheMemoGivesWhatAFreshCheckGives) {
+    CombinationMemo memo;
+    Evaluation remembered;
+    Evaluate(StartupTexts(), ".", remembered, &memo);
+    const BoxTexts changed = With({{Box::combinations, "ELU1 1200 3000 -1500 6000 2000\nELU2 900 1000 1000 0 0\n"
+                                                       "ELU3 1500 2500 0 0 0\n"}});
+    Evaluate(changed, ".", remembered, &memo);
+    Evaluation fresh;
+    Evaluate(changed, ".", fresh);
+    ASSERT_EQ(remembered.check.combinations.size(), fresh.check.combinations.size());
+    for (std::size_t k = 0; k < fresh.check.combinations.size(); ++k) {
+        EXPECT_EQ(remembered.check.combinations[k].FSmin, fresh.check.combinations[k].FSmin);
+        EXPECT_EQ(remembered.check.combinations[k].sections.size(), fresh.check.combinations[k].sections.size());
+    }
+    EXPECT_EQ(remembered.check.governing->factor, fresh.check.governing->factor);
+    // Another section: nothing is taken from the memo.
+    Evaluate(With({{Box::fck, "30"}}), ".", remembered, &memo);
+    Evaluate(With({{Box::fck, "30"}}), ".", fresh);
+    EXPECT_EQ(remembered.check.governing->factor, fresh.check.governing->factor);
+}
+
 }  // namespace
 }  // namespace sarvo::lance
