@@ -45,7 +45,15 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
 }
 
 double ResistingContour::EnvelopeFactor(double Mxmin, double Mymin) const {
-    return range_ == AxialRange::Inside ? column::EnvelopeFactor(*planes_, nodes_, Mxmin, Mymin) : 0;
+    return range_ == AxialRange::Inside ? column::EnvelopeFactor(*planes_, nodes_, Mxmin, Mymin).factor : 0;
+}
+
+ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double Mxmin, double Mymin) const {
+    if (range_ != AxialRange::Inside) {
+        return {};
+    }
+    const column::EnvelopeTouch found = column::EnvelopeFactor(*planes_, nodes_, Mxmin, Mymin);
+    return {found.factor, planes_->InQuarter(found.theta)};
 }
 
 bool ColumnCheck::Adequate() const {

@@ -41,6 +41,14 @@ public:
     // FSmín of the envelope with these semi-axes: 0 outside the range or at its ends.
     double EnvelopeFactor(double Mxmin, double Mymin) const;
 
+    // FSmín and the contour's point where FSmín times the ellipse touches it (in the
+    // quarter; its mirror images touch too), where there is a contour.
+    struct EnvelopeTouch {
+        double FSmin = 0;
+        std::optional<ContourPoint> touch;
+    };
+    EnvelopeTouch EnvelopeFactorAndTouch(double Mxmin, double Mymin) const;
+
 private:
     AxialRange range_ = AxialRange::Inside;
     std::vector<ContourPoint> quarter_;

@@ -12,6 +12,7 @@ namespace {
 
 using numbers::BracketedRoot;
 using numbers::BrentMinimum;
+using numbers::Minimum;
 
 // The nearest crossing of the ray through (MxSd, MySd) with the contour: every step
 // between the contour's points (its samples and corners, all round) whose ends lie on
@@ -135,14 +136,15 @@ RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes,
 // smooth, so a least value between them falls away from a point that is no higher than
 // its neighbours on that smooth piece: each step beside such a point whose norm falls
 // away from it is searched.
-double EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin) {
+EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin) {
     auto f = [&](double theta) { return EnvelopeNorm(planes.InQuarter(theta), Mxmin, Mymin); };
     const int count = static_cast<int>(nodes.points.size());
     std::vector<double> norms(nodes.points.size());
     for (int i = 0; i < count; ++i) {
         norms[i] = EnvelopeNorm(nodes.points[i], Mxmin, Mymin);
     }
-    double least = *std::min_element(norms.begin(), norms.end());
+    const auto lowest = std::min_element(norms.begin(), norms.end());
+    EnvelopeTouch least{*lowest, nodes.points[static_cast<std::size_t>(lowest - norms.begin())].direction.theta};
     // Point i, seen from its step towards j: no higher than j, nor than its other
     // neighbour where the norm is smooth through it.
     auto lowestOfItsPiece = [&](int i, int j) {
@@ -159,7 +161,10 @@ double EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, doubl
             // Inside the step the norm is smooth, so near its least value it grows as the
             // square of the distance to it: a place known to 1e-7 of the step (some 4e-9
             // rad) gives the value to the last bits of a double.
-            least = std::min(least, BrentMinimum(f, theta0, theta1, 1e-7 * (theta1 - theta0)).value);
+            const Minimum minimum = BrentMinimum(f, theta0, theta1, 1e-7 * (theta1 - theta0));
+            if (minimum.value < least.factor) {
+                least = {minimum.value, minimum.x};
+            }
         }
     }
     return least;

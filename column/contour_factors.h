@@ -19,7 +19,12 @@ struct RayCrossing {
 RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My);
 
 // The largest t for which t times the ellipse with semi-axes Mxmin and Mymin lies
-// inside the contour.
-double EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin);
+// inside the contour (FSmín), and the direction θ, in the quarter, of the contour's
+// point where it touches.
+struct EnvelopeTouch {
+    double factor = 0;
+    double theta = 0;
+};
+EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin);
 
 }  // namespace sarvo::column

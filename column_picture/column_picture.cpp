@@ -233,7 +233,11 @@ void DrawResisting(Picture& p, const MomentScale& s, double Mx, double My) {
     const Point r = s(Mx, My);
     p.Line(kRay, s(0, 0), r, Shape::DashedLine);
     p.Add({Shape::Disc, kCurve, r, r, 3, {}});
-    p.Text(kCurve, {r.x + 6, r.y + 14}, kLabelSize,
+    // Below R, unless that is where the Mx axis's tick labels stand: then above its title.
+    const double below = r.y + 14;
+    const double axis = s(0, 0).y;
+    const bool onTheTicks = below > axis - 2 && below < axis + 20;
+    p.Text(kCurve, {r.x + 6, onTheTicks ? r.y - 22 : below}, kLabelSize,
            "R (" + RoundedText(Mx, 0, p.separator()) + ", " + RoundedText(My, 0, p.separator()) + ")",
            TextAnchor::Start);
 }

@@ -84,6 +84,10 @@ void DrawGoverning(Picture& p, const Evaluation& e) {
         if (governing != c.sections.end() && governing->FS && *governing->FS > 0) {
             DrawResisting(p, scale, *governing->FS * governing->Mx, *governing->FS * governing->My);
         }
+    } else if (const std::optional<column::ContourPoint> touch =
+                   contour.EnvelopeFactorAndTouch(c.Mxmin, c.Mymin).touch) {
+        // The envelope governs: the ray to where FSmín times the ellipse touches the contour.
+        DrawResisting(p, scale, touch->point.forces.Mx, touch->point.forces.My);
     }
 }
 
