@@ -51,12 +51,9 @@ std::string HelpText() {
 std::string AboutText() {
     return JoinLines({
         "Programa Sarvo Diagrama Flexão Composta Normal",
-        "Versão 2: Dados fck, fyk, Gamac, Gamas, bw, h, d', As1, As2,",
-        "                NSd e MSd o programa desenha o diagrama de interação",
-        "                NRd x MRd da seção e verifica o par de cálculo pelo",
-        "                fator de segurança FS na direção de NSd e MSd",
-        "                Cálculo pela NBR-6118/2023 Domínios 1 a 5",
-        "                Seção retangular",
+        "Versão 2: dados fck, fyk, Gamac, Gamas, bw, h, d', As1, As2, NSd e MSd, o programa desenha o diagrama "
+        "de interação NRd x MRd da seção e verifica o par de cálculo pelo fator de segurança FS na direção de NSd "
+        "e MSd; cálculo pela NBR-6118/2023, domínios 1 a 5; seção retangular.",
         "Revisão: 1.0 13/12/2026",
         "Desenvolvimento: equipe do projeto Sarvo",
         "Contato: pelo repositório do projeto Sarvo",
