@@ -1,5 +1,7 @@
 #include "column/column_model.h"
 
+#include "numbers/finite.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -152,6 +154,15 @@ double ColumnSection::ConcreteStress(double strain) const {
         return v.Sgcd;
     }
     return v.Sgcd * (1 - Power(1 - strain / v.Epc2, v.n));
+}
+
+bool ColumnSection::Finite() const {
+    const ColumnValues& v = values_;
+    if (!AllFinite({v.etac, v.n, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd, v.Ab, v.As, v.Nt, v.Nc, ForceScale()})) {
+        return false;
+    }
+    return std::all_of(bars_.begin(), bars_.end(),
+                       [](const Bar& bar) { return std::isfinite(bar.x) && std::isfinite(bar.y); });
 }
 
 double ColumnSection::ForceScale() const {

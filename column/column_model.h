@@ -91,6 +91,9 @@ public:
 
     ColumnForces PlaneForces(const StrainField& plane) const;
 
+    // Whether its values and bars are finite: sizes a double cannot follow make them not.
+    bool Finite() const;
+
     // N alone, the very N that PlaneForces gives: what the searches for a plane of a
     // given N need, at some half the cost.
     double PlaneAxialForce(const StrainField& plane) const;

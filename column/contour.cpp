@@ -80,7 +80,7 @@ public:
             for (int r = std::min(ra, rb); r < std::max(ra, rb); ++r) {
                 const double threshold = RegionThreshold(r, Epyd);
                 auto g = [&](double theta) {
-                    return BarStrain(FieldOfPoint(contour_.StrainsInQuarter(theta)), bar) - threshold;
+                    return BarStrain(FieldOfPoint(contour_.InQuarter(theta, false)), bar) - threshold;
                 };
                 Root(g, a.direction.theta, b.direction.theta, sa - threshold, sb - threshold, found);
             }
@@ -116,16 +116,9 @@ private:
 
 }  // namespace
 
-ContourPoint PlanesAtN::InQuarter(double theta) const {
+ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
     const Direction direction = DirectionOf(section_, theta);
-    const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr);
-    last_ = point;
-    return {direction, point};
-}
-
-ContourPoint PlanesAtN::StrainsInQuarter(double theta) const {
-    const Direction direction = DirectionOf(section_, theta);
-    const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr, false);
+    const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr, withMoments);
     last_ = point;
     return {direction, point};
 }

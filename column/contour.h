@@ -47,9 +47,9 @@ public:
     const ColumnSection& section() const { return section_; }
     double N() const { return N_; }
 
-    ContourPoint InQuarter(double theta) const;
-    // The plane alone, its moments left 0: for a search that weighs its strains.
-    ContourPoint StrainsInQuarter(double theta) const;
+    // Without `withMoments` the plane's moments are left 0: for a search that weighs its
+    // strains alone.
+    ContourPoint InQuarter(double theta, bool withMoments = true) const;
     ContourPoint At(double theta) const;
 
 private:

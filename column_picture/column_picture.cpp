@@ -266,4 +266,22 @@ std::vector<std::string> Wrapped(const std::string& note, std::size_t characters
     return lines;
 }
 
+void DrawNotes(Picture& p, const std::vector<column::DetailingNote>& notes, double width, double y) {
+    constexpr double kVerdictLine = 19;
+    constexpr double kNoteLine = 16;
+    constexpr double kMargin = 20;
+    if (column::BreaksAPrescription(notes)) {
+        p.Text(kInadequate, {width / 2, y}, kVerdictSize, "Não atende às prescrições da norma: veja as observações");
+        y += kVerdictLine;
+    }
+    y += 4;
+    const auto characters = static_cast<std::size_t>((width - 2 * kMargin) / design::kCharacterWidth);
+    for (const column::DetailingNote& note : notes) {
+        for (const std::string& line : Wrapped(note.text, characters)) {
+            p.Text(note.prescription ? kInadequate : kInk, {kMargin, y}, kLabelSize, line, TextAnchor::Start);
+            y += kNoteLine;
+        }
+    }
+}
+
 }  // namespace sarvo::column_picture

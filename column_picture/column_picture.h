@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "column/contour.h"
+#include "column/detailing_notes.h"
 #include "window/drawing.h"
 
 // The column programs' pictures, in parts: the section to scale with its bars and the
@@ -125,5 +126,10 @@ void DrawResisting(Picture& p, const MomentScale& s, double Mx, double My);
 
 // A note split at blanks into lines of at most `characters` characters.
 std::vector<std::string> Wrapped(const std::string& note, std::size_t characters);
+
+// From the baseline `y` down, across a picture `width` wide: the red line "Não atende às
+// prescrições da norma: veja as observações" where a prescription is broken, then each
+// detailing note wrapped to the width, prescriptions in red.
+void DrawNotes(Picture& p, const std::vector<column::DetailingNote>& notes, double width, double y);
 
 }  // namespace sarvo::column_picture

@@ -6,7 +6,6 @@
 
 #include "column_picture/column_picture.h"
 #include "numbers/number_text.h"
-#include "window/plot_scale.h"
 
 namespace sarvo::lance {
 
@@ -144,17 +143,7 @@ void DrawVerdict(Picture& p, const Evaluation& e, double y) {
     p.Text(check.adequate ? kAdequate : kInadequate, {middle, y}, kVerdictSize,
            check.adequate ? "satisfatório" : "insatisfatório");
     y += kRow + 2;
-    if (column::BreaksAPrescription(e.notes)) {
-        p.Text(kInadequate, {middle, y}, kVerdictSize, "Não atende às prescrições da norma: veja as observações");
-        y += kRow + 2;
-    }
-    const auto characters = static_cast<std::size_t>((kPictureWidth - 32) / design::kCharacterWidth);
-    for (const column::DetailingNote& note : e.notes) {
-        for (const std::string& line : Wrapped(note.text, characters)) {
-            p.Text(note.prescription ? kInadequate : kInk, {16, y}, kLabelSize, line, TextAnchor::Start);
-            y += kRow - 2;
-        }
-    }
+    DrawNotes(p, e.notes, kPictureWidth, y);
 }
 
 }  // namespace

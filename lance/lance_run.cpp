@@ -9,6 +9,7 @@
 #include "lance/combinations_text.h"
 #include "lance/lance_report.h"
 #include "nbr6118/slenderness.h"
+#include "numbers/finite.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
 #include "window/message_texts.h"
@@ -62,23 +63,13 @@ std::optional<std::string> ReadNumberBoxes(const BoxTexts& texts, std::string_vi
     return std::nullopt;
 }
 
-bool Finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-bool SectionFinite(const column::ColumnSection& section) {
-    const column::ColumnValues& v = section.values();
-    return Finite({v.etac, v.n, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd, v.Ab, v.As, v.Nt, v.Nc,
-                   section.ForceScale()});
-}
-
 bool CheckFinite(const MemberCheck& check) {
     return std::all_of(check.combinations.begin(), check.combinations.end(), [](const CombinationCheck& c) {
         const Combination& f = c.factored;
-        bool finite = Finite({f.NSd, f.MxTop, f.MxBase, f.MyTop, f.MyBase, c.x.MdTot, c.y.MdTot, c.x.envelope,
+        bool finite = AllFinite({f.NSd, f.MxTop, f.MxBase, f.MyTop, f.MyBase, c.x.MdTot, c.y.MdTot, c.x.envelope,
                               c.y.envelope, c.x.intermediate, c.y.intermediate, c.Mxmin, c.Mymin, c.FSmin});
         for (const SectionCheck& s : c.sections) {
-            finite = finite && Finite({s.Mx, s.My, s.FS.value_or(0)});
+            finite = finite && AllFinite({s.Mx, s.My, s.FS.value_or(0)});
         }
         return finite;
     });
@@ -111,7 +102,7 @@ void EvaluateMember(const MemberInput& member, std::vector<Combination> combinat
     evaluation.member = member;
     evaluation.combinations = std::move(combinations);
     const column::ColumnSection& section = evaluation.section.emplace(member.section);
-    if (!SectionFinite(section)) {
+    if (!section.Finite()) {
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
         return;
     }
@@ -148,7 +139,7 @@ void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& eva
     }
     // The section stands whatever the element's name and the combinations say: the
     // picture keeps it while a line is being typed.
-    if (!SectionFinite(evaluation.section.emplace(member.section))) {
+    if (!evaluation.section.emplace(member.section).Finite()) {
         evaluation.section.reset();
     }
     const std::string& element = texts[static_cast<int>(Box::element)];

@@ -5,7 +5,6 @@
 
 #include "column_picture/column_picture.h"
 #include "numbers/number_text.h"
-#include "window/plot_scale.h"
 
 namespace sarvo::pilar {
 
@@ -24,7 +23,6 @@ constexpr double kLegendBaseline = 32;
 // The verdict's lines and the notes under them, across the whole picture.
 constexpr double kVerdictBaseline = 362;
 constexpr double kLineHeight = 19;
-constexpr double kNoteHeight = 16;
 
 void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint>& contour) {
     const ColumnLoads& in = e.loads;
@@ -70,18 +68,7 @@ void DrawVerdictAndNotes(Picture& p, const Evaluation& e) {
                adequate ? "satisfatório" : "insatisfatório");
         y += kLineHeight;
     }
-    if (column::BreaksAPrescription(e.notes)) {
-        p.Text(kInadequate, {middle, y}, kVerdictSize, "Não atende às prescrições da norma: veja as observações");
-        y += kLineHeight;
-    }
-    y += 4;
-    const auto characters = static_cast<std::size_t>((kPictureWidth - 40) / design::kCharacterWidth);
-    for (const column::DetailingNote& note : e.notes) {
-        for (const std::string& line : Wrapped(note.text, characters)) {
-            p.Text(note.prescription ? kInadequate : kInk, {20, y}, kLabelSize, line, TextAnchor::Start);
-            y += kNoteHeight;
-        }
-    }
+    DrawNotes(p, e.notes, kPictureWidth, y);
 }
 
 Drawing MessageInstead(std::string_view separator, std::string_view message) {

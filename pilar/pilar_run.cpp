@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "files/output_files.h"
+#include "numbers/finite.h"
 #include "numbers/number_reading.h"
 #include "numbers/number_text.h"
 #include "window/message_texts.h"
@@ -63,26 +64,12 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
     return std::nullopt;
 }
 
-bool Finite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-bool SectionFinite(const ColumnSection& section) {
-    const ColumnValues& v = section.values();
-    if (!Finite({v.etac, v.n, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd, v.Ab, v.As, v.Nt, v.Nc,
-                 section.ForceScale()})) {
-        return false;
-    }
-    return std::all_of(section.bars().begin(), section.bars().end(),
-                       [](const Bar& bar) { return std::isfinite(bar.x) && std::isfinite(bar.y); });
-}
-
 bool CheckFinite(const ColumnCheck& c) {
-    if (!Finite({c.FS, c.MxRd, c.MyRd, c.Mxmin, c.Mymin, c.FSmin, c.MRdxx, c.MRdyy, c.Aprox.value_or(0)})) {
+    if (!AllFinite({c.FS, c.MxRd, c.MyRd, c.Mxmin, c.Mymin, c.FSmin, c.MRdxx, c.MRdyy, c.Aprox.value_or(0)})) {
         return false;
     }
     return std::all_of(c.contour.begin(), c.contour.end(), [](const ContourPoint& p) {
-        return Finite({p.point.plane.top, p.point.plane.bottom, p.point.forces.N, p.point.forces.Mx,
+        return AllFinite({p.point.plane.top, p.point.plane.bottom, p.point.forces.N, p.point.forces.Mx,
                        p.point.forces.My});
     });
 }
@@ -103,13 +90,13 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
     evaluation.brokenRule = ReadBoxes(texts, decimalSeparator, evaluation.input, evaluation.loads, read);
     if (evaluation.brokenRule) {
         // Only a load broke a rule: the section can still be drawn.
-        if (read >= static_cast<int>(Box::NSd) && !SectionFinite(evaluation.section.emplace(evaluation.input))) {
+        if (read >= static_cast<int>(Box::NSd) && !evaluation.section.emplace(evaluation.input).Finite()) {
             evaluation.section.reset();
         }
         return;
     }
     const ColumnSection& section = evaluation.section.emplace(evaluation.input);
-    if (!SectionFinite(section)) {
+    if (!section.Finite()) {
         evaluation.brokenRule = std::string(kOutOfRangeMessage);
         return;
     }

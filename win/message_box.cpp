@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "win/text_encoding.h"
+
 namespace sarvo {
 
 namespace {
@@ -35,17 +37,6 @@ int TextHeight(const std::wstring& text, HFONT font, int width) {
     return r.bottom - r.top;
 }
 
-std::wstring WithCrLf(const std::wstring& text) {
-    std::wstring out;
-    for (const wchar_t c : text) {
-        if (c == L'\n') {
-            out += L'\r';
-        }
-        out += c;
-    }
-    return out;
-}
-
 INT_PTR CALLBACK ScrollingBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG: {
@@ -68,7 +59,7 @@ INT_PTR CALLBACK ScrollingBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM 
             const int clientWidth = textWidth + scrollBar + 2 * margin;
             const int clientHeight = textHeight + buttonHeight + 3 * margin;
 
-            HWND edit = CreateWindowExW(0, L"EDIT", WithCrLf(*s.text).c_str(),
+            HWND edit = CreateWindowExW(0, L"EDIT", WithCrLf(std::wstring_view(*s.text)).c_str(),
                                         WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL,
                                         margin, margin, textWidth + scrollBar, textHeight, box, nullptr, nullptr,
                                         nullptr);

@@ -59,18 +59,6 @@ HFONT CreateInputFont(UINT dpi) {
     return CreateDesignFont(design::kInputFont, dpi, FIXED_PITCH | FF_MODERN, MulDiv(em, kDesignAdvancePercent, 100));
 }
 
-// Many lines to the platform, which parts them with CR LF.
-std::string WithCrLf(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\n') {
-            out += '\r';
-        }
-        out += c;
-    }
-    return out;
-}
-
 std::string WithoutCr(std::string text) {
     std::erase(text, '\r');
     return text;
@@ -204,7 +192,7 @@ HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
     const std::string startup = design::StartupText(input, decimalSeparator_);
     switch (input.kind) {
     case design::InputKind::Lines: {
-        HWND box = AddControl(input.boxName, WC_EDITW, WithCrLf(startup),
+        HWND box = AddControl(input.boxName, WC_EDITW, WithCrLf(std::string_view(startup)),
                               WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
                                   ES_AUTOHSCROLL,
                               WS_EX_CLIENTEDGE);

@@ -10,4 +10,17 @@ namespace sarvo {
 std::wstring Utf8ToWide(std::string_view utf8);
 std::string WideToUtf8(std::wstring_view wide);
 
+// Line feeds as Windows' EDIT controls show line ends: CR LF.
+template <typename Char>
+std::basic_string<Char> WithCrLf(std::basic_string_view<Char> text) {
+    std::basic_string<Char> out;
+    for (const Char c : text) {
+        if (c == Char('\n')) {
+            out += Char('\r');
+        }
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace sarvo
