@@ -11,12 +11,21 @@ namespace sarvo {
 // over the old one. Throws ReportError when any step fails (no permission, a full disk,
 // a folder of that name in the way); then the earlier file is as it was and no
 // temporary file is left.
+//
+// A symbolic link is followed: the file it points to is the one replaced, and the link
+// stays. An existing name that is not a regular file (a pipe, a terminal, the null
+// device) is written straight through, as a stream: there is no whole-or-nothing there.
 void ReplaceFileWhole(const std::string& name, std::string_view bytes);
 
 // The same, written piece by piece, for a file too large to hold in memory: Write as
 // often as needed, then Commit. Destroyed uncommitted (an error midway), it removes its
 // temporary file and leaves the earlier one as it was. The constructor, Write and Commit
 // throw ReportError.
+//
+// No temporary file outlives the program either: on Linux it has no name until it is
+// whole (O_TMPFILE), so not even SIGKILL leaves one; elsewhere it is removed on SIGINT,
+// SIGTERM and SIGHUP, and on Windows the system deletes it with the program's last
+// handle, whatever ends it.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const std::string& name);
@@ -31,5 +40,9 @@ private:
     struct Temporary;
     std::unique_ptr<Temporary> temporary_;
 };
+
+// Whether the two paths name one file that exists (links followed): an output that is
+// the input itself.
+bool SameExistingFile(const std::string& first, const std::string& second);
 
 }  // namespace sarvo

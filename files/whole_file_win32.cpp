@@ -58,6 +58,49 @@ std::wstring FolderOf(const std::wstring& path) {
     return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash + 1);
 }
 
+// An existing name that is not a file on a disk (NUL, CON, a pipe), opened to be
+// written straight through; INVALID_HANDLE_VALUE for anything else.
+HANDLE OpenStream(const std::wstring& name) {
+    HANDLE probe = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, 0, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) {
+        return probe;
+    }
+    const DWORD type = GetFileType(probe);
+    CloseHandle(probe);
+    if (type != FILE_TYPE_CHAR && type != FILE_TYPE_PIPE) {
+        return INVALID_HANDLE_VALUE;
+    }
+    return CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                       nullptr);
+}
+
+// The file a symbolic link stands for, where the name is one and its file exists: the
+// file is replaced and the link stays.
+std::wstring FollowLink(const std::wstring& name) {
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
+        return name;
+    }
+    HANDLE file = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return name;
+    }
+    wchar_t path[32768];
+    const DWORD length = GetFinalPathNameByHandleW(file, path, 32768, FILE_NAME_NORMALIZED);
+    CloseHandle(file);
+    return length > 0 && length < 32768 ? std::wstring(path, length) : name;
+}
+
+// Whether the system deletes the file when its last handle closes, however the
+// program ends; a commit takes that back.
+bool DeleteOnClose(HANDLE file, bool remove) {
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = remove ? TRUE : FALSE;
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
+
 }  // namespace
 
 struct WholeFileWriter::Temporary {
@@ -65,13 +108,19 @@ struct WholeFileWriter::Temporary {
     std::wstring target;
     wchar_t path[MAX_PATH] = {};
     HANDLE file = INVALID_HANDLE_VALUE;
+    bool stream = false;
     bool failed = false;
 };
 
 WholeFileWriter::WholeFileWriter(const std::string& name) : temporary_(std::make_unique<Temporary>()) {
     Temporary& t = *temporary_;
     t.name = name;
-    t.target = Wide(name);
+    t.file = OpenStream(Wide(name));
+    if (t.file != INVALID_HANDLE_VALUE) {
+        t.stream = true;
+        return;
+    }
+    t.target = FollowLink(Wide(name));
     // A report the user made read-only is kept as it is.
     const DWORD attributes = GetFileAttributesW(t.target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
@@ -83,17 +132,21 @@ WholeFileWriter::WholeFileWriter(const std::string& name) : temporary_(std::make
         throw ReportError("cannot create a file in the folder of " + name);
     }
     SetFileAttributesW(t.path, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY);
-    t.file = CreateFileW(t.path, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    t.file = CreateFileW(t.path, GENERIC_WRITE | DELETE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
     if (t.file == INVALID_HANDLE_VALUE) {
         DeleteFileW(t.path);
         throw ReportError("cannot write " + name);
     }
+    DeleteOnClose(t.file, true);  // where the system cannot, the paths below still remove it
 }
 
 WholeFileWriter::~WholeFileWriter() {
     if (temporary_ && temporary_->file != INVALID_HANDLE_VALUE) {
         CloseHandle(temporary_->file);
-        DeleteFileW(temporary_->path);
+        if (!temporary_->stream) {
+            DeleteFileW(temporary_->path);
+        }
     }
 }
 
@@ -106,7 +159,15 @@ void WholeFileWriter::Write(std::string_view bytes) {
 
 void WholeFileWriter::Commit() {
     Temporary& t = *temporary_;
-    bool written = !t.failed && FlushFileBuffers(t.file);
+    if (t.stream) {
+        const bool closed = CloseHandle(t.file) != 0;
+        t.file = INVALID_HANDLE_VALUE;
+        if (t.failed || !closed) {
+            throw ReportError("cannot write " + t.name);
+        }
+        return;
+    }
+    bool written = !t.failed && DeleteOnClose(t.file, false) && FlushFileBuffers(t.file);
     written = CloseHandle(t.file) && written;
     t.file = INVALID_HANDLE_VALUE;
     // The report itself is an ordinary file: the attributes go before it takes the name.
@@ -121,6 +182,23 @@ void ReplaceFileWhole(const std::string& name, std::string_view bytes) {
     WholeFileWriter writer(name);
     writer.Write(bytes);
     writer.Commit();
+}
+
+bool SameExistingFile(const std::string& first, const std::string& second) {
+    auto identity = [](const std::string& name, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE file = CreateFileW(Wide(name).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        const bool known = GetFileInformationByHandle(file, &info) != 0;
+        CloseHandle(file);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION a{};
+    BY_HANDLE_FILE_INFORMATION b{};
+    return identity(first, a) && identity(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
 }  // namespace sarvo

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "encoding/utf8.h"
 #include "encoding/windows1252.h"
 #include "files/report_error.h"
 #include "files/whole_file.h"
@@ -22,10 +23,15 @@ namespace sarvo::lance {
 
 namespace {
 
-// A record longer than this is not a row of a table.
+// A record longer than this, or with more fields, is not a row of a table: memory stays
+// bounded whatever the file holds.
 constexpr std::size_t kLongestRecord = 1 << 20;
-// Rows read, checked on every core and written before the next are read.
+constexpr std::size_t kMostFields = 4096;
+constexpr CsvLimits kLimits{kLongestRecord, kMostFields};
+// Rows read, checked on every core and written before the next are read: so many, or
+// so many bytes of them.
 constexpr std::size_t kRowsAtATime = 4096;
+constexpr std::size_t kBytesAtATime = 2 << 20;
 
 // The columns a row needs, as the header names them once case and accents are gone.
 enum Column { kElemento, kFck, kFyk, kGmc, kGms, kHx, kHy, kDl, kFi, kNx, kNy, kLex, kLey, kMetodo, kCombinacao,
@@ -64,30 +70,6 @@ std::string Normalized(std::string_view name) {
         }
     }
     return plain;
-}
-
-bool ValidUtf8(std::istream& in) {
-    int expected = 0;
-    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
-        if (expected > 0) {
-            if ((c & 0xC0) != 0x80) {
-                return false;
-            }
-            --expected;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            expected = 3;
-        } else if (c >= 0xE0) {
-            expected = c <= 0xEF ? 2 : -1;
-        } else if (c >= 0xC2) {
-            expected = 1;
-        } else if (c >= 0x80) {
-            return false;
-        }
-        if (expected < 0) {
-            return false;
-        }
-    }
-    return expected == 0;
 }
 
 std::filesystem::path PathOf(const std::string& utf8) {
@@ -155,11 +137,11 @@ RowOutcome CheckRow(const CsvRecord& record, const std::array<std::size_t, kColu
         refused.fields += delimiter + QuotedField(Encoded(message, d), d.delimiter);
         return refused;
     };
-    if (record.fields.size() < columns) {
-        RowOutcome short_ = refuse("Linha com " + std::to_string(record.fields.size()) + " campos; esperados " +
+    if (record.fields.size() != columns) {
+        RowOutcome uneven = refuse("Linha com " + std::to_string(record.fields.size()) + " campos; esperados " +
                                    std::to_string(columns) + ".");
-        short_.missing = columns - record.fields.size();
-        return short_;
+        uneven.missing = columns > record.fields.size() ? columns - record.fields.size() : 0;
+        return uneven;
     }
     const std::string_view separator = ReadSeparator(d);
     BoxTexts texts;
@@ -227,6 +209,144 @@ struct Failure {
     std::string message;
 };
 
+std::string ProblemText(const std::string& input, const CsvReader& reader) {
+    const std::string line = input + ": a linha " + std::to_string(reader.Line());
+    switch (reader.Problem()) {
+    case CsvProblem::TooLong:
+        return line + " passa de " + std::to_string(kLongestRecord) + " bytes.";
+    case CsvProblem::TooManyFields:
+        return line + " tem mais de " + std::to_string(kMostFields) + " campos.";
+    case CsvProblem::OpenQuote:
+        return line + " abre aspas que o arquivo não fecha.";
+    case CsvProblem::None:
+        break;
+    }
+    return "Não foi possível ler " + input + ".";
+}
+
+std::ifstream OpenInput(const std::string& input) {
+    std::ifstream in(PathOf(input), std::ios::binary);
+    if (!in) {
+        throw Failure{"Não foi possível ler " + input + "."};
+    }
+    return in;
+}
+
+// What the file says before any row is checked: its dialect, its header and where the
+// columns stand in it, and that every record keeps within bounds and closes its quotes.
+// The whole file is read once for this, so that a fault near its end is found at once
+// and nothing is written.
+struct InputFile {
+    Dialect dialect;
+    std::string header;  // the first record's bytes, its mark included
+    std::size_t columns = 0;
+    std::array<std::size_t, kColumnCount> at{};
+};
+
+InputFile ScanInput(const std::string& input) {
+    std::ifstream in = OpenInput(input);
+    InputFile file;
+    Dialect& d = file.dialect;
+    d.delimiter = FindDelimiter(in, kLongestRecord);
+    d.tab = d.delimiter == '\t';
+    d.outputSeparator = d.delimiter == ';' ? "," : ".";
+    CsvReader reader(in, d.delimiter, kLimits);
+    CsvRecord record;
+    if (!reader.Next(record)) {
+        if (reader.Problem() != CsvProblem::None) {
+            throw Failure{ProblemText(input, reader)};
+        }
+        throw Failure{in.bad() ? "Não foi possível ler " + input + "." : input + ": arquivo vazio."};
+    }
+    file.header = record.raw;
+    // A file with UTF-8's mark is UTF-8, whatever a byte in it says; else it is UTF-8
+    // where every byte is, and Windows-1252 where some byte is not.
+    const bool mark = record.raw.starts_with("\xEF\xBB\xBF");
+    if (mark) {
+        record.fields.front().erase(0, 3);
+    }
+    bool utf8 = IsValidUtf8(record.raw);
+    file.columns = record.fields.size();
+    for (int c = 0; c < kColumnCount; ++c) {
+        std::size_t found = file.columns;
+        for (std::size_t i = 0; i < file.columns && found == file.columns; ++i) {
+            if (Normalized(record.fields[i]) == Normalized(kColumnNames[c])) {
+                found = i;
+            }
+        }
+        if (found == file.columns) {
+            throw Failure{input + ": falta a coluna " + std::string(kColumnNames[c]) + "."};
+        }
+        file.at[c] = found;
+    }
+    while (reader.Next(record)) {
+        utf8 = utf8 && IsValidUtf8(record.raw);
+    }
+    if (reader.Problem() != CsvProblem::None) {
+        throw Failure{ProblemText(input, reader)};
+    }
+    if (in.bad()) {
+        throw Failure{"Não foi possível ler " + input + "."};
+    }
+    d.utf8 = mark || utf8;
+    return file;
+}
+
+// Reads, checks and writes the rows a chunk at a time; whether some row was refused.
+bool CheckFile(const std::string& input, const InputFile& file, WholeFileWriter& out, const BatchConsole& console,
+               unsigned threads) {
+    const Dialect& d = file.dialect;
+    std::ifstream in = OpenInput(input);
+    CsvReader reader(in, d.delimiter, kLimits);
+    CsvRecord record;
+    reader.Next(record);  // the header, written with the results' names
+    std::string text = file.header;
+    for (const std::string_view column : kResultColumns) {
+        text += d.delimiter + std::string(column);
+    }
+    out.Write(text + "\r\n");
+
+    std::vector<CsvRecord> records;
+    std::vector<RowOutcome> outcomes(kRowsAtATime);
+    std::size_t done = 0;
+    bool refused = false;
+    const auto start = std::chrono::steady_clock::now();
+    auto progress = [&] {
+        return console.errorIsTerminal && std::chrono::steady_clock::now() - start > std::chrono::seconds(1);
+    };
+    for (bool more = true; more;) {
+        records.clear();
+        std::size_t bytes = 0;
+        while (records.size() < kRowsAtATime && bytes < kBytesAtATime && (more = reader.Next(record))) {
+            if (!record.raw.empty()) {  // a blank line is no row
+                bytes += record.raw.size();
+                records.push_back(std::move(record));
+            }
+        }
+        if (reader.Problem() != CsvProblem::None) {
+            throw Failure{ProblemText(input, reader)};  // the file changed since it was read
+        }
+        CheckRows(records, records.size(), outcomes, file.at, file.columns, d, threads);
+        text.clear();
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            text += records[i].raw + std::string(outcomes[i].missing, d.delimiter) + outcomes[i].fields + "\r\n";
+            refused = refused || outcomes[i].refused;
+        }
+        out.Write(text);
+        done += records.size();
+        if (progress()) {
+            console.error("\r" + std::to_string(done) + " linhas verificadas");
+        }
+    }
+    if (in.bad()) {
+        throw Failure{"Não foi possível ler " + input + "."};
+    }
+    if (progress()) {
+        console.error("\n");
+    }
+    return refused;
+}
+
 }  // namespace
 
 int RunBatch(const std::string& input, const std::string& output, const BatchConsole& console, unsigned threads) {
@@ -234,94 +354,14 @@ int RunBatch(const std::string& input, const std::string& output, const BatchCon
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
     try {
-        Dialect d;
-        {
-            std::ifstream scan(PathOf(input), std::ios::binary);
-            if (!scan) {
-                throw Failure{"Não foi possível ler " + input + "."};
-            }
-            d.utf8 = ValidUtf8(scan);
+        OpenInput(input);
+        if (SameExistingFile(input, output)) {
+            throw Failure{output + " é o próprio arquivo de entrada."};
         }
-        std::ifstream in(PathOf(input), std::ios::binary);
-        if (!in) {
-            throw Failure{"Não foi possível ler " + input + "."};
-        }
-        std::string header;
-        if (!std::getline(in, header)) {
-            throw Failure{in.eof() ? input + ": arquivo vazio." : "Não foi possível ler " + input + "."};
-        }
-        if (!header.empty() && header.back() == '\r') {
-            header.pop_back();
-        }
-        if (header.size() > kLongestRecord) {
-            throw Failure{input + ": a primeira linha não é um cabeçalho de colunas."};
-        }
-        const std::size_t split = header.find_first_of(";\t,");
-        d.delimiter = split == std::string::npos ? ';' : header[split];
-        d.tab = d.delimiter == '\t';
-        d.outputSeparator = d.delimiter == ';' ? "," : ".";
-        const bool mark = header.starts_with("\xEF\xBB\xBF");
-        const std::vector<std::string> names = SplitRecord(std::string_view(header).substr(mark ? 3 : 0), d.delimiter);
-        std::array<std::size_t, kColumnCount> at{};
-        for (int c = 0; c < kColumnCount; ++c) {
-            std::size_t found = names.size();
-            for (std::size_t i = 0; i < names.size() && found == names.size(); ++i) {
-                if (Normalized(names[i]) == Normalized(kColumnNames[c])) {
-                    found = i;
-                }
-            }
-            if (found == names.size()) {
-                throw Failure{input + ": falta a coluna " + std::string(kColumnNames[c]) + "."};
-            }
-            at[c] = found;
-        }
-
+        const InputFile file = ScanInput(input);
         WholeFileWriter out(output);
-        std::string text = header;
-        for (const std::string_view column : kResultColumns) {
-            text += d.delimiter + std::string(column);
-        }
-        out.Write(text + "\r\n");
-
-        CsvReader reader(in, d.delimiter, kLongestRecord);
-        std::vector<CsvRecord> records(kRowsAtATime);
-        std::vector<RowOutcome> outcomes(kRowsAtATime);
-        std::size_t done = 0;
-        bool refused = false;
-        const auto start = std::chrono::steady_clock::now();
-        for (;;) {
-            std::size_t count = 0;
-            while (count < kRowsAtATime && reader.Next(records[count])) {
-                if (!records[count].raw.empty()) {  // a blank line is no row
-                    ++count;
-                }
-            }
-            if (reader.TooLong()) {
-                throw Failure{input + ": a linha " + std::to_string(done + count + 2) + " passa de " +
-                              std::to_string(kLongestRecord) + " bytes."};
-            }
-            if (count == 0) {
-                break;
-            }
-            CheckRows(records, count, outcomes, at, names.size(), d, threads);
-            text.clear();
-            for (std::size_t i = 0; i < count; ++i) {
-                text += records[i].raw + std::string(outcomes[i].missing, d.delimiter) + outcomes[i].fields + "\r\n";
-                refused = refused || outcomes[i].refused;
-            }
-            out.Write(text);
-            done += count;
-            if (console.errorIsTerminal && std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
-                console.error("\r" + std::to_string(done) + " linhas verificadas");
-            }
-        }
-        if (in.bad()) {
-            throw Failure{"Não foi possível ler " + input + "."};
-        }
+        const bool refused = CheckFile(input, file, out, console, threads);
         out.Commit();
-        if (console.errorIsTerminal && std::chrono::steady_clock::now() - start > std::chrono::seconds(1)) {
-            console.error("\n");
-        }
         return refused ? kBatchRowsRefused : kBatchAllChecked;
     } catch (const Failure& failure) {
         console.error(failure.message + "\n");
@@ -332,10 +372,6 @@ int RunBatch(const std::string& input, const std::string& output, const BatchCon
 }
 
 int RunBatchCommand(std::span<const std::string> operands, const BatchConsole& console) {
-    if (operands.size() != 2) {
-        console.error("Uso: sarvo-lance --lote ENTRADA.csv SAIDA.csv\n");
-        return kBatchFileError;
-    }
     return RunBatch(operands[0], operands[1], console);
 }
 

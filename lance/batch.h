@@ -16,6 +16,8 @@
 // the results, in the input's delimiter, separator and encoding (UTF-8, with or without
 // its mark, or Windows-1252), written whole or not at all. Each row is checked on its
 // own, on every core; memory stays that of a few thousand rows, whatever the file's size.
+// The whole file is read once before any row is checked, so that a record too long, with
+// too many fields or with a quote never closed is found before anything is written.
 
 namespace sarvo::lance {
 
@@ -27,12 +29,12 @@ using BatchConsole = design::CommandConsole;
 
 // The whole command: `input` and `output` are paths (UTF-8). Returns the exit status:
 // 0 when every row was checked, 2 when some row was refused (its message in
-// Resultado), 1 when a file could not be read or written (its message given to
-// `console`, nothing written).
+// Resultado), 1 when a file could not be read or written, or the output is the input
+// itself (its message given to `console`, nothing written).
 int RunBatch(const std::string& input, const std::string& output, const BatchConsole& console,
              unsigned threads = 0);
 
-// The command line after "--lote": two operands, or a usage error.
+// The command line after "--lote": its two operands.
 int RunBatchCommand(std::span<const std::string> operands, const BatchConsole& console);
 
 }  // namespace sarvo::lance

@@ -2,59 +2,81 @@
 
 namespace sarvo::lance {
 
-CsvReader::CsvReader(std::istream& in, char delimiter, std::size_t longest)
-    : in_(in), delimiter_(delimiter), longest_(longest) {}
+CsvReader::CsvReader(std::istream& in, char delimiter, CsvLimits limits)
+    : in_(*in.rdbuf()), delimiter_(delimiter), limits_(limits) {}
 
 bool CsvReader::Next(CsvRecord& record) {
-    record.raw.clear();
-    bool quoted = false;
-    bool any = false;
-    for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
-        any = true;
-        if (c == '"') {
-            quoted = !quoted;  // a doubled quote turns it off and on again
-        } else if (c == '\n' && !quoted) {
-            break;
-        }
-        record.raw += static_cast<char>(c);
-        if (record.raw.size() > longest_) {
-            tooLong_ = true;
-            return false;
-        }
-    }
-    if (!any) {
+    using Traits = std::char_traits<char>;
+    if (problem_ != CsvProblem::None) {
         return false;
     }
-    if (!record.raw.empty() && record.raw.back() == '\r') {
-        record.raw.pop_back();
+    int c = in_.sbumpc();
+    if (c == Traits::eof()) {
+        return false;
     }
-    record.fields = SplitRecord(record.raw, delimiter_);
+    record.raw.clear();
+    record.fields.assign(1, std::string());
+    record.line = ++line_;
+    // Where the next byte falls: at a field's start, inside an unquoted one, inside a
+    // quoted one, or just after a quote inside a quoted one (its end, or a doubled quote).
+    enum { kStart, kUnquoted, kQuoted, kQuoteSeen } state = kStart;
+    for (; c != Traits::eof(); c = in_.sbumpc()) {
+        const char byte = Traits::to_char_type(c);
+        if (state != kQuoted && (byte == '\r' || byte == '\n')) {
+            if (byte == '\r' && in_.sgetc() == '\n') {
+                in_.sbumpc();
+            }
+            return true;
+        }
+        if (record.raw.size() == limits_.longestRecord) {
+            problem_ = CsvProblem::TooLong;
+            return false;
+        }
+        record.raw += byte;
+        const bool delimits = byte == delimiter_ && state != kQuoted;
+        if (delimits) {
+            if (record.fields.size() == limits_.mostFields) {
+                problem_ = CsvProblem::TooManyFields;
+                return false;
+            }
+            record.fields.emplace_back();
+            state = kStart;
+        } else if (state == kStart && byte == '"') {
+            state = kQuoted;
+        } else if (state == kQuoted && byte == '"') {
+            state = kQuoteSeen;
+        } else {
+            record.fields.back() += byte;
+            if (state == kStart || state == kQuoteSeen) {
+                // A doubled quote keeps the quotes open; past the closing quote, all is text.
+                state = state == kQuoteSeen && byte == '"' ? kQuoted : kUnquoted;
+            }
+        }
+    }
+    if (state == kQuoted) {
+        problem_ = CsvProblem::OpenQuote;
+        return false;
+    }
     return true;
 }
 
-std::vector<std::string> SplitRecord(std::string_view raw, char delimiter) {
-    std::vector<std::string> fields(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < raw.size() && raw[i + 1] == '"') {
-                fields.back() += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                fields.back() += c;
-            }
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == delimiter) {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
+char FindDelimiter(std::istream& in, std::size_t longest) {
+    using Traits = std::char_traits<char>;
+    char found = ';';
+    std::streambuf& buffer = *in.rdbuf();
+    for (std::size_t i = 0; i < longest; ++i) {
+        const int c = buffer.sbumpc();
+        if (c == Traits::eof() || c == '\r' || c == '\n') {
+            break;
+        }
+        if (c == ';' || c == '\t' || c == ',') {
+            found = static_cast<char>(c);
+            break;
         }
     }
-    return fields;
+    in.clear();
+    in.seekg(0);
+    return found;
 }
 
 std::string QuotedField(std::string_view field, char delimiter) {

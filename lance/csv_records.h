@@ -6,37 +6,52 @@
 #include <string_view>
 #include <vector>
 
-// A CSV file read a record at a time, as RFC 4180 has it: fields parted by the
-// delimiter, a field in double quotes may hold the delimiter, line ends and doubled
-// quotes; records end in CR LF or LF. Each record keeps its bytes as they stand, to be
-// written out again untouched; its fields are unquoted. Memory stays that of one record.
+// A CSV file read a record at a time, as spreadsheets read it (RFC 4180 and what they
+// accept besides): fields parted by the delimiter; a field that starts with a double
+// quote is quoted and may hold the delimiter, line ends and doubled quotes; a quote
+// anywhere else is a character of the field ("tubo 4" ok"). CR LF, LF and CR alone
+// each end a record outside quotes. Each record keeps its bytes as they stand, to be
+// written out again untouched; its fields are unquoted. Memory stays that of one
+// record, which is bounded in bytes and in fields.
 
 namespace sarvo::lance {
 
 struct CsvRecord {
     std::string raw;                  // without its line end
     std::vector<std::string> fields;  // unquoted
+    std::size_t line = 0;             // the record's number in the file, the first being 1
+};
+
+// Why reading stopped before the end of the file.
+enum class CsvProblem { None, TooLong, TooManyFields, OpenQuote };
+
+struct CsvLimits {
+    std::size_t longestRecord;  // bytes, without the line end
+    std::size_t mostFields;
 };
 
 class CsvReader {
 public:
-    // A record longer than `longest` bytes is refused (a file that is not a table).
-    CsvReader(std::istream& in, char delimiter, std::size_t longest);
+    CsvReader(std::istream& in, char delimiter, CsvLimits limits);
 
-    // The next record; false at the end of the file or at a record too long
-    // (TooLong() then says so).
+    // The next record; false at the end of the file, or at a record that breaks a limit
+    // or whose quote the file never closes (Problem() then says which, and the record's
+    // number is Line()).
     bool Next(CsvRecord& record);
-    bool TooLong() const { return tooLong_; }
+    CsvProblem Problem() const { return problem_; }
+    std::size_t Line() const { return line_; }
 
 private:
-    std::istream& in_;
+    std::streambuf& in_;
     char delimiter_;
-    std::size_t longest_;
-    bool tooLong_ = false;
+    CsvLimits limits_;
+    CsvProblem problem_ = CsvProblem::None;
+    std::size_t line_ = 0;
 };
 
-// Splits one record's bytes into unquoted fields.
-std::vector<std::string> SplitRecord(std::string_view raw, char delimiter);
+// The delimiter a file's first line names: its first ';', tab or ',' (';' where it has
+// none), looking at no more than `longest` bytes. The stream is left at its start.
+char FindDelimiter(std::istream& in, std::size_t longest);
 
 // A field as a CSV writes it: in quotes, with its quotes doubled, where it holds the
 // delimiter, a quote or a line end.

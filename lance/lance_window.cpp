@@ -18,8 +18,16 @@ constexpr std::string_view kUsage =
     "pelos métodos do pilar-padrão e a resistência em todas as combinações, e grava\n"
     "SarvoLance.txt e SarvoLance.svg na pasta em que o programa foi aberto. Com --lote,\n"
     "verifica sem janela os pilares de um arquivo CSV, uma linha por pilar e combinação,\n"
-    "e grava o resultado em outro (saída 0: todas verificadas; 2: alguma recusada;\n"
-    "1: arquivo ilegível ou que não pôde ser gravado).\n";
+    "e grava o resultado em outro (saída 0: todas verificadas; 2: alguma recusada, ou\n"
+    "erro de uso; 1: arquivo ilegível ou que não pôde ser gravado, ou a saída é a entrada).\n";
+
+// Far beyond any element's name, combination line or building's combinations (1000 of
+// them), and far within what the window lays out at once.
+constexpr design::BoxLimits kBoxLimits{400, 256 * 1024};
+
+constexpr design::ConsoleCommand kConsoleCommands[] = {
+    {"--lote", "ENTRADA.csv SAIDA.csv", 2, 2, &RunBatchCommand},
+};
 
 }  // namespace
 
@@ -91,7 +99,7 @@ design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator
 
 const design::WindowDescription& LanceWindow() {
     static constexpr design::WindowDescription kWindow{
-        {"sarvo-lance", "Sarvo Lance", kUsage, "--lote", &RunBatchCommand},
+        {"sarvo-lance", "Sarvo Lance", kUsage, kConsoleCommands},
         "frmLance",
         "Sarvo Lance",
         "SarvoLanceWindow",
@@ -107,6 +115,7 @@ const design::WindowDescription& LanceWindow() {
         true,  // the picture follows the boxes
         true,  // tooltips over the boxes
         true,  // Enter in a box of one line runs "Calcular"
+        kBoxLimits,
     };
     return kWindow;
 }

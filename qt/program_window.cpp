@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include "qt/bounded_boxes.h"
 #include "qt/picture_box.h"
 #include "qt/twips.h"
 
@@ -206,7 +207,7 @@ QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* fra
     const bool follows = description_.pictureFollowsBoxes;
     switch (input.kind) {
     case design::InputKind::Lines: {
-        auto* box = new QPlainTextEdit(startup, frame);
+        auto* box = new LinesBox(startup, description_.boxLimits, RefusalShown(), frame);
         box->setTabChangesFocus(true);  // a tab typed or pasted into the text stays a tab
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
         if (follows) {
@@ -232,6 +233,9 @@ QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* fra
     auto* box = new QLineEdit(startup, frame);
     box->setAlignment((input.kind == design::InputKind::Line ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     box->setMaxLength(std::numeric_limits<int>::max());
+    if (description_.boxLimits.longestLine > 0) {
+        box->setValidator(new LengthValidator(description_.boxLimits, RefusalShown(), box));
+    }
     if (follows) {
         connect(box, &QLineEdit::textChanged, this, [this] { Redraw(); });
     }
@@ -239,6 +243,10 @@ QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* fra
         connect(box, &QLineEdit::returnPressed, this, [this] { OnMenuCommand(design::MenuCommand::Run); });
     }
     return box;
+}
+
+RefusalMessage ProgramWindow::RefusalShown() {
+    return [this](const std::string& message) { ShowMessage(message, MessageIcon::Warning); };
 }
 
 void ProgramWindow::BuildMenus() {

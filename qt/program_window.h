@@ -43,6 +43,8 @@ protected:
 private:
     void BuildInputFrame();
     QWidget* CreateBox(const design::InputDesign& input, QWidget* frame);
+    // Shows a box's refusal of a text too long for it.
+    std::function<void(const std::string&)> RefusalShown();
     void BuildMenus();
     void AddMenuCommand(QWidget* menu, const design::MenuDesign& item);
     void OnMenuCommand(design::MenuCommand command);

@@ -1,6 +1,7 @@
 #include "qt/window_program.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,20 +11,20 @@
 
 #include "qt/command_line.h"
 #include "qt/program_window.h"
+#include "window/command_line.h"
 
 namespace sarvo {
 
 int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& description) {
     // A command with no window ("--lote"): no display, no Qt.
-    const design::ProgramDesign& program = description.program;
-    if (program.runBatch != nullptr && argc > 1 && program.batchOption == argv[1]) {
-        const std::vector<std::string> operands(argv + 2, argv + argc);
-        const design::CommandConsole console{[](std::string_view text) {
-                                                 std::fwrite(text.data(), 1, text.size(), stderr);
-                                                 std::fflush(stderr);
-                                             },
-                                             isatty(STDERR_FILENO) == 1};
-        return program.runBatch(operands, console);
+    const std::vector<std::string> commandLine(argv + 1, argv + argc);
+    const design::CommandConsole console{[](std::string_view text) {
+                                             std::fwrite(text.data(), 1, text.size(), stderr);
+                                             std::fflush(stderr);
+                                         },
+                                         isatty(STDERR_FILENO) == 1};
+    if (const std::optional<int> status = RunConsoleCommand(commandLine, description.program, console)) {
+        return *status;
     }
     // Read before QApplication, so that --help and --version need no display.
     QStringList arguments;

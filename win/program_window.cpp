@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -64,10 +66,38 @@ std::string WithoutCr(std::string text) {
     return text;
 }
 
-// A box of many lines wants every key, Tab too, from IsDialogMessage; Tab is left to the
-// dialog manager here, so that it leaves the box (a pasted tab stays in the text).
-LRESULT CALLBACK LinesBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_GETDLGCODE) {
+// The text on the clipboard, or nothing where it holds none.
+std::optional<std::wstring> ClipboardText(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = std::wstring(chars);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::wstring BoxText(HWND box) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(box, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+// Every box passes through here. A box of many lines (`kind`) wants every key, Tab too,
+// from IsDialogMessage; Tab is left to the dialog manager here, so that it leaves the box
+// (a pasted tab stays in the text). A paste that would leave more text than the
+// description's limits is refused with a message.
+LRESULT CALLBACK ProgramWindow::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kind,
+                                        DWORD_PTR self) {
+    const bool manyLines = kind == static_cast<UINT_PTR>(design::InputKind::Lines);
+    if (message == WM_GETDLGCODE && manyLines) {
         LRESULT code = DefSubclassProc(box, message, wParam, lParam);
         const auto* asked = reinterpret_cast<const MSG*>(lParam);
         if (asked != nullptr && (asked->message == WM_KEYDOWN || asked->message == WM_CHAR) &&
@@ -76,11 +106,30 @@ LRESULT CALLBACK LinesBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         }
         return code;
     }
+    if (message == WM_PASTE) {
+        const std::optional<std::wstring> pasted = ClipboardText(box);
+        if (!pasted) {
+            return 0;
+        }
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        std::wstring after = BoxText(box);
+        after.replace(std::min<std::size_t>(start, after.size()), end - std::min(start, end), *pasted);
+        auto* window = reinterpret_cast<ProgramWindow*>(self);
+        const std::u16string_view utf16(reinterpret_cast<const char16_t*>(after.data()), after.size());
+        if (const auto refused = design::BoxLimitMessage(utf16, window->description_.boxLimits, manyLines)) {
+            window->ShowMessage(*refused, MessageIcon::Warning);
+            return 0;
+        }
+    }
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(box, &LinesBoxProc, 0);
+        RemoveWindowSubclass(box, &ProgramWindow::BoxProc, kind);
     }
     return DefSubclassProc(box, message, wParam, lParam);
 }
+
+namespace {
 
 void ShowWaitCursor(bool wait) { SetCursor(LoadCursorW(nullptr, wait ? IDC_WAIT : IDC_ARROW)); }
 
@@ -196,8 +245,9 @@ HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
                               WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
                                   ES_AUTOHSCROLL,
                               WS_EX_CLIENTEDGE);
-        SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
-        SetWindowSubclass(box, &LinesBoxProc, 0, 0);
+        SendMessageW(box, EM_SETLIMITTEXT, description_.boxLimits.longestText, 0);  // 0: no limit
+        SetWindowSubclass(box, &ProgramWindow::BoxProc, static_cast<UINT_PTR>(input.kind),
+                          reinterpret_cast<DWORD_PTR>(this));
         return box;
     }
     case design::InputKind::Choice: {
@@ -218,7 +268,9 @@ HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
     }
     const DWORD align = input.kind == design::InputKind::Line ? ES_RIGHT : ES_LEFT;
     HWND box = AddControl(input.boxName, WC_EDITW, startup, WS_TABSTOP | align | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
-    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // no length limit
+    SendMessageW(box, EM_SETLIMITTEXT, description_.boxLimits.longestLine, 0);  // 0: no limit
+    SetWindowSubclass(box, &ProgramWindow::BoxProc, static_cast<UINT_PTR>(input.kind),
+                      reinterpret_cast<DWORD_PTR>(this));
     return box;
 }
 

@@ -46,13 +46,22 @@ void Answer(const std::string& text, DWORD standardHandle, UINT icon, const desi
     MessageBoxW(nullptr, Utf8ToWide(text).c_str(), Utf8ToWide(description.caption).c_str(), MB_OK | icon);
 }
 
+bool IsConsoleCommand(const std::vector<std::string>& arguments, const design::ProgramDesign& program) {
+    for (const design::ConsoleCommand& command : program.consoleCommands) {
+        if (!arguments.empty() && arguments.front() == command.option) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDescription& description) {
     const std::vector<std::string> arguments = Arguments();
     // A command with no window ("--lote"), its messages in the console it was started from.
     const design::ProgramDesign& program = description.program;
-    if (program.runBatch != nullptr && !arguments.empty() && arguments.front() == program.batchOption) {
+    if (IsConsoleCommand(arguments, program)) {
         AttachConsole(ATTACH_PARENT_PROCESS);
         const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
         const bool terminal = error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) == FILE_TYPE_CHAR;
@@ -68,7 +77,7 @@ int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDe
                                                  }
                                              },
                                              terminal};
-        return program.runBatch(std::span(arguments).subspan(1), console);
+        return *RunConsoleCommand(arguments, program, console);
     }
     const CommandLineOutcome outcome = ReadArguments(arguments, description.program);
     if (!outcome.openWindow) {

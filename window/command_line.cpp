@@ -13,9 +13,9 @@ constexpr std::string_view kOptions =
 
 std::string UsageText(const design::ProgramDesign& program) {
     std::string usage = "Uso: " + std::string(program.command) + " [opção]\n";
-    if (program.runBatch != nullptr) {
-        usage += "     " + std::string(program.command) + " " + std::string(program.batchOption) +
-                 " ENTRADA.csv SAIDA.csv\n";
+    for (const design::ConsoleCommand& command : program.consoleCommands) {
+        usage += "     " + std::string(program.command) + " " + std::string(command.option) + " " +
+                 std::string(command.operands) + "\n";
     }
     return usage + "\n" + std::string(program.usage) + "\n" + std::string(kOptions);
 }
@@ -31,6 +31,27 @@ CommandLineOutcome UsageError(const design::ProgramDesign& program, std::string_
     outcome.exitStatus = kUsageError;
     outcome.standardError = command + ": " + std::string(problem) + "\nUse \"" + command + " --help\" para ver as opções.\n";
     return outcome;
+}
+
+std::optional<int> RunConsoleCommand(std::span<const std::string> arguments, const design::ProgramDesign& program,
+                                     const design::CommandConsole& console) {
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    for (const design::ConsoleCommand& command : program.consoleCommands) {
+        if (arguments.front() != command.option) {
+            continue;
+        }
+        const std::span<const std::string> operands = arguments.subspan(1);
+        if (operands.size() < command.leastOperands || operands.size() > command.mostOperands) {
+            const CommandLineOutcome usage =
+                UsageError(program, std::string(command.option) + " espera " + std::string(command.operands));
+            console.error(usage.standardError);
+            return usage.exitStatus;
+        }
+        return command.run(operands, console);
+    }
+    return std::nullopt;
 }
 
 CommandLineOutcome ReadArguments(std::span<const std::string> arguments, const design::ProgramDesign& program) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,12 @@ std::string VersionText(const design::ProgramDesign& program);
 
 // A usage error: the problem on one line and where to read the options.
 CommandLineOutcome UsageError(const design::ProgramDesign& program, std::string_view problem);
+
+// Runs the console command the first argument names, if it names one, and gives its
+// exit status; a wrong number of operands is a usage error written to the console.
+// Nothing where the first argument names none.
+std::optional<int> RunConsoleCommand(std::span<const std::string> arguments, const design::ProgramDesign& program,
+                                     const design::CommandConsole& console);
 
 // The arguments after the program's name, where the platform adds no options of its
 // own: -h or --help, -v or --version (the first of them wins), and nothing else.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,16 +103,33 @@ struct CommandConsole {
     bool errorIsTerminal = false;                 // a person watches it: progress may go there
 };
 
+// A command that runs with no window: its option ("--lote"), placed first on the
+// command line, the operands it takes (as --help names them, "ENTRADA.csv SAIDA.csv
+// [RESUMO.csv]", and how many), and what it runs with them, giving the exit status. A
+// wrong number of operands is a usage error, answered before it runs.
+struct ConsoleCommand {
+    std::string_view option;
+    std::string_view operands;
+    std::size_t leastOperands;
+    std::size_t mostOperands;
+    int (*run)(std::span<const std::string> operands, const CommandConsole& console);
+};
+
+// How much text a box takes, where a description bounds it: characters in a box of one
+// line and in each line of a box of many, and characters in a box of many lines in all.
+// A paste or a keystroke beyond is refused with a message (BoxLimitMessage), so that no
+// text gets in that the window cannot lay out at once. Zero: no bound.
+struct BoxLimits {
+    std::size_t longestLine = 0;
+    std::size_t longestText = 0;
+};
+
 // What the program behind a window is called and how it answers its command line.
 struct ProgramDesign {
     std::string_view command;  // "sarvo"
     std::string_view name;     // "Sarvo", as --version prints it
     std::string_view usage;    // what --help prints, after "Uso: <command> [opção]"
-    // A command that runs with no window, where the program has one: its option
-    // ("--lote"), placed first on the command line, and what it runs with the rest,
-    // giving the exit status.
-    std::string_view batchOption = {};
-    int (*runBatch)(std::span<const std::string> operands, const CommandConsole& console) = nullptr;
+    std::span<const ConsoleCommand> consoleCommands = {};
 };
 
 struct WindowDescription {
@@ -138,7 +156,12 @@ struct WindowDescription {
     bool tooltipsOverBoxes = false;
     // Whether Enter in a box of one line runs "Calcular".
     bool enterRuns = false;
+    BoxLimits boxLimits = {};
 };
+
+// The message for a text (UTF-16, as both platforms' controls hold it) that a box of one
+// line, or of many (`manyLines`), may not take under `limits`; nothing where it may.
+std::optional<std::string> BoxLimitMessage(std::u16string_view text, const BoxLimits& limits, bool manyLines);
 
 // The start-up text of a box as the user sees it: the designed numbers with the user's
 // decimal separator, so that "Calcular" reads the start-up values in every locale; a

@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -152,6 +154,50 @@ TEST_P(LanceWindowTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombinati
     Find<QAction>("mnuRun")->trigger();
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
+}
+
+// A paste from an empty clipboard, or one whose owner has gone, pastes nothing (Qt 6.4
+// crashed there); a paste of more than a box can hold is refused with a message, and the
+// window answers at once.
+TEST_P(LanceWindowTest, APasteIsNeverACrashNorAFreeze) {
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    const QString typed = lines->toPlainText();
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("ELU9 1 2 3 4 5"));
+    clipboard->clear();
+    lines->selectAll();
+    QTest::keyClick(lines, Qt::Key_V, Qt::ControlModifier);
+    clipboard->setMimeData(new QMimeData);  // an owner that left no text
+    lines->paste();
+    EXPECT_EQ(lines->toPlainText(), typed);
+    EXPECT_TRUE(answered.empty());
+
+    const auto start = std::chrono::steady_clock::now();
+    clipboard->setText(QString(1000000, QLatin1Char('1')));
+    lines->selectAll();
+    lines->paste();
+    auto* element = Find<QLineEdit>("txtElemento");
+    element->selectAll();
+    element->paste();
+    QApplication::processEvents();  // the one-line box's refusal is shown after the edit
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(lines->toPlainText(), typed);
+    EXPECT_EQ(element->text(), "P1");
+    clipboard->setText(QString(500, QLatin1Char('1')));
+    lines->paste();
+    EXPECT_EQ(lines->toPlainText(), typed);
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(answered[0].text.toStdString(), "Texto longo demais: a caixa aceita até 262144 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(answered[1].text.toStdString(), "Texto longo demais: a caixa aceita até 400 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(answered[2].text.toStdString(),
+              "Texto longo demais: a caixa aceita até 400 caracteres por linha. O texto não foi inserido.");
+    EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
+
+    // Within the bounds a long block still goes in.
+    clipboard->setText(QString(300, QLatin1Char('a')));
+    element->selectAll();
+    element->paste();
+    EXPECT_EQ(element->text().size(), 300);
 }
 
 TEST_P(LanceWindowTest, HelpAndAboutAreItsOwn) {

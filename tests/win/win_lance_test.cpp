@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -67,6 +68,44 @@ TEST_F(WinLanceTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination)
     Calcular();
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(answered[1].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+}
+
+void SetClipboard(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(data), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+// A paste of more than a box holds is refused with a message; the box keeps its text.
+TEST_F(WinLanceTest, APasteBeyondWhatABoxHoldsIsRefused) {
+    HWND lines = window.Control("txtCombinacoes");
+    HWND element = window.Control("txtElemento");
+    const std::wstring typed = TextOf(lines);
+    SetClipboard(window.Handle(), std::wstring(1000000, L'1'));
+    SendMessageW(lines, EM_SETSEL, 0, -1);
+    SendMessageW(lines, WM_PASTE, 0, 0);
+    SendMessageW(element, EM_SETSEL, 0, -1);
+    SendMessageW(element, WM_PASTE, 0, 0);
+    SetClipboard(window.Handle(), std::wstring(500, L'1'));
+    SendMessageW(lines, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(lines), typed);
+    EXPECT_EQ(TextOf(element), L"P1");
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(WideToUtf8(answered[0].text),
+              "Texto longo demais: a caixa aceita até 262144 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(WideToUtf8(answered[1].text), "Texto longo demais: a caixa aceita até 400 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(WideToUtf8(answered[2].text),
+              "Texto longo demais: a caixa aceita até 400 caracteres por linha. O texto não foi inserido.");
+    EXPECT_EQ(answered[2].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+
+    SetClipboard(window.Handle(), std::wstring(300, L'a'));
+    SendMessageW(element, EM_SETSEL, 0, -1);
+    SendMessageW(element, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(element).size(), 300u);
 }
 
 }  // namespace
