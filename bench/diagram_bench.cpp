@@ -11,9 +11,9 @@
 #include <map>
 #include <string>
 
-#include "diagrama/design_check.h"
-#include "diagrama/diagram_run.h"
-#include "diagrama/diagrama_window.h"
+#include "programs/diagrama/design_check.h"
+#include "programs/diagrama/diagrama_run.h"
+#include "programs/diagrama/diagrama_window.h"
 #include "tests/support/diagram_input.h"
 
 namespace {

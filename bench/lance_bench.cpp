@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "lance/batch.h"
-#include "lance/lance_picture.h"
-#include "lance/lance_run.h"
+#include "programs/lance/batch.h"
+#include "programs/lance/lance_picture.h"
+#include "programs/lance/lance_run.h"
 
 namespace {
 

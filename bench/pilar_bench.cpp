@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "pilar/pilar_picture.h"
-#include "pilar/pilar_run.h"
+#include "programs/pilar/pilar_picture.h"
+#include "programs/pilar/pilar_run.h"
 
 namespace {
 

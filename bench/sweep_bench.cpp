@@ -14,9 +14,9 @@
 
 #include <unistd.h>
 
-#include "sarvo/design_values.h"
-#include "sarvo/report_file.h"
-#include "sarvo/sweep.h"
+#include "programs/sarvo/design_values.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sweep.h"
 #include "tests/support/startup_input.h"
 
 namespace {

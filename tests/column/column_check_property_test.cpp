@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "column/column_check.h"
+#include "platform/column/column_check.h"
 #include "tests/support/column_input.h"
 
 // FS and FSmín against a brute-force search of the exact contour, each plane found

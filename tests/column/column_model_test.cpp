@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "column/column_check.h"
+#include "platform/column/column_check.h"
 #include "tests/support/column_input.h"
 
 // Sarvo Pilar's model and check against the published worked examples and against

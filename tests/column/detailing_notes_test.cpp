@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "column/detailing_notes.h"
+#include "platform/column/detailing_notes.h"
 
 namespace sarvo::column {
 namespace {

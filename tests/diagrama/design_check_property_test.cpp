@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "diagrama/design_check.h"
+#include "programs/diagrama/design_check.h"
 #include "tests/support/diagram_input.h"
 
 // The safety factor against a brute-force search of the exact curve: every domain of

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "diagrama/design_check.h"
-#include "diagrama/interaction_diagram.h"
-#include "sarvo/design_values.h"
-#include "sarvo/sweep.h"
+#include "programs/diagrama/design_check.h"
+#include "programs/diagrama/interaction_diagram.h"
+#include "programs/sarvo/design_values.h"
+#include "programs/sarvo/sweep.h"
 #include "tests/support/diagram_input.h"
 #include "tests/support/startup_input.h"
 

@@ -8,14 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include "diagrama/diagram_picture.h"
-#include "diagrama/diagram_report.h"
-#include "diagrama/diagram_run.h"
-#include "diagrama/diagrama_window.h"
+#include "programs/diagrama/diagrama_picture.h"
+#include "programs/diagrama/diagrama_report.h"
+#include "programs/diagrama/diagrama_run.h"
+#include "programs/diagrama/diagrama_window.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "window/svg_drawing.h"
+#include "platform/drawing/svg_drawing.h"
 
 // Sarvo Diagrama's picture as every renderer draws it, its SVG, and its window's menu
 // commands through a stand-in window.

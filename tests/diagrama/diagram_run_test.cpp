@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "diagrama/diagram_report.h"
-#include "diagrama/diagram_run.h"
+#include "platform/files/output_files.h"
+#include "programs/diagrama/diagrama_report.h"
+#include "programs/diagrama/diagrama_run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

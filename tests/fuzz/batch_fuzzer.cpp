@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "lance/batch.h"
+#include "programs/lance/batch.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace sarvo;

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-#include "lance/combinations_text.h"
+#include "programs/lance/combinations_text.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace sarvo;

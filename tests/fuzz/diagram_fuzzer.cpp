@@ -15,12 +15,12 @@
 #include <string_view>
 #include <vector>
 
-#include "diagrama/diagram_picture.h"
-#include "diagrama/diagram_report.h"
-#include "diagrama/diagram_run.h"
-#include "numbers/number_reading.h"
+#include "programs/diagrama/diagrama_picture.h"
+#include "programs/diagrama/diagrama_report.h"
+#include "programs/diagrama/diagrama_run.h"
+#include "platform/numbers/number_reading.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "window/svg_drawing.h"
+#include "platform/drawing/svg_drawing.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "numbers/number_reading.h"
-#include "pilar/pilar_run.h"
+#include "platform/numbers/number_reading.h"
+#include "programs/pilar/pilar_run.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

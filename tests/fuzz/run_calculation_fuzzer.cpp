@@ -16,11 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "numbers/number_reading.h"
-#include "sarvo/calculation_error.h"
-#include "sarvo/design_values.h"
-#include "sarvo/modRun.h"
-#include "sarvo/report_file.h"
+#include "platform/numbers/number_reading.h"
+#include "programs/sarvo/calculation_error.h"
+#include "programs/sarvo/design_values.h"
+#include "programs/sarvo/modRun.h"
+#include "programs/sarvo/report_file.h"
 #include "tests/support/fake_window.h"
 #include "tests/fuzz/fuzz_support.h"
 

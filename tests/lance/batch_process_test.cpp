@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/interrupted_removal.h"
-#include "lance/batch.h"
+#include "platform/files/interrupted_removal.h"
+#include "programs/lance/batch.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

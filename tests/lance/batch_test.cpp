@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "lance/batch.h"
-#include "lance/lance_window.h"
-#include "window/command_line.h"
+#include "programs/lance/batch.h"
+#include "programs/lance/lance_window.h"
+#include "platform/command_line/command_line.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "lance/batch.h"
+#include "programs/lance/batch.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

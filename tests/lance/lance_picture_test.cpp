@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "lance/lance_picture.h"
-#include "lance/lance_run.h"
+#include "programs/lance/lance_picture.h"
+#include "programs/lance/lance_run.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "window/report_stamp.h"
-#include "window/svg_drawing.h"
+#include "platform/report/report_stamp.h"
+#include "platform/drawing/svg_drawing.h"
 
 namespace sarvo::lance {
 namespace {

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "lance/combinations_text.h"
-#include "lance/lance_run.h"
-#include "numbers/number_text.h"
-#include "pilar/pilar_run.h"
+#include "platform/files/output_files.h"
+#include "programs/lance/combinations_text.h"
+#include "programs/lance/lance_run.h"
+#include "platform/numbers/number_text.h"
+#include "programs/pilar/pilar_run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"

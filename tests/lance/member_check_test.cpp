@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "lance/member_check.h"
-#include "nbr6118/slenderness.h"
+#include "programs/lance/member_check.h"
+#include "platform/nbr6118/slenderness.h"
 
 namespace sarvo::lance {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "pilar/pilar_picture.h"
+#include "programs/pilar/pilar_picture.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "window/svg_drawing.h"
+#include "platform/drawing/svg_drawing.h"
 
 // Sarvo Pilar's picture as every renderer draws it, and its SVG.
 

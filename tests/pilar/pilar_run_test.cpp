@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "pilar/pilar_run.h"
+#include "platform/files/output_files.h"
+#include "programs/pilar/pilar_run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Each folder includes only from itself and the folders it may lean on: the platform's
-# folders (the renderers too) from none of the programs, and no program from another.
-# The renderers start a program only through the entry point CMake makes for it.
+# The three layers and what each folder may include. The platform's folders lean only
+# on those listed for them (no cycle: each leans on folders above it in this list), and
+# on no program or renderer; a program on the platform and itself, never on another
+# program; a renderer on the platform and itself, never on a program: it starts one only
+# through the entry point CMake makes for it.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 declare -A allowed=(
@@ -9,25 +11,34 @@ declare -A allowed=(
   [nbr6118]="nbr6118"
   [encoding]="encoding"
   [files]="files encoding"
-  [window]="numbers window"
-  [qt]="numbers encoding files window qt"
-  [win]="numbers encoding files window win"
-  [column]="numbers nbr6118 column"
-  [column_picture]="numbers nbr6118 column window column_picture"
-  [sarvo]="numbers nbr6118 encoding files window sarvo"
-  [diagrama]="numbers nbr6118 encoding files window diagrama"
-  [pilar]="numbers nbr6118 column column_picture encoding files window pilar"
-  [lance]="numbers nbr6118 column column_picture encoding files window lance"
+  [drawing]="drawing numbers"
+  [report]="report numbers encoding files drawing"
+  [column]="column numbers nbr6118 report"
+  [window]="window numbers drawing"
+  [command_line]="command_line window"
+  [column_picture]="column_picture numbers nbr6118 column drawing"
 )
 status=0
-for folder in "${!allowed[@]}"; do
+for path in platform/* programs/* renderers/*; do
+  [ -d "$path" ] || continue
+  layer=${path%%/*}
+  folder=${path#*/}
+  if [ "$layer" = platform ] && [ -z "${allowed[$folder]+set}" ]; then
+    echo "$path: a platform folder with no place in tests/platform/layering_test.sh"
+    status=1
+    continue
+  fi
   while IFS= read -r line; do
     file=${line%%:*}
-    included=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<< "${line#*:}")
-    if [[ " ${allowed[$folder]} " != *" $included "* ]]; then
-      echo "$file includes from $included/, which $folder/ may not lean on"
-      status=1
-    fi
-  done < <(grep -rn --include='*.h' --include='*.cpp' '#include "[^"]*/' "$folder" || true)
+    included=$(sed -E 's/.*#include "([^"]+)".*/\1/' <<< "${line#*:}")
+    included_layer=${included%%/*}
+    included_folder=$(cut -d/ -f2 <<< "$included")
+    case $layer:$included_layer in
+      platform:platform) [[ " ${allowed[$folder]} " == *" $included_folder "* ]] ;;
+      programs:platform | renderers:platform) true ;;
+      programs:programs | renderers:renderers) [ "$included_folder" = "$folder" ] ;;
+      *) false ;;
+    esac || { echo "$file includes $included, which $path may not lean on"; status=1; }
+  done < <(grep -rn --include='*.h' --include='*.cpp' --include='*.in' -E '#include "(platform|programs|renderers)/' "$path" || true)
 done
 exit $status

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "numbers/number_reading.h"
+#include "platform/numbers/number_reading.h"
 
 // How the text of a field becomes a number: strictly, with the user's decimal
 // separator, the same whatever platform shows the window.

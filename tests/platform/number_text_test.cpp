@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "numbers/number_text.h"
+#include "platform/numbers/number_text.h"
 
 namespace sarvo {
 namespace {

@@ -9,11 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "files/report_error.h"
-#include "files/whole_file.h"
+#include "platform/files/output_files.h"
+#include "platform/files/report_error.h"
+#include "platform/files/whole_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
+#include "platform/report/report_bytes.h"
 
 // The one path by which every program writes its files: each in turn, whole or not at
 // all, stopping at the first that cannot be made or written, which it names.

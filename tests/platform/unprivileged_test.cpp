@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "sarvo/modRun.h"
-#include "sarvo/report_file.h"
+#include "platform/files/output_files.h"
+#include "programs/sarvo/modRun.h"
+#include "programs/sarvo/report_file.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"

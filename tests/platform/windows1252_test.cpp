@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "encoding/windows1252.h"
+#include "platform/encoding/windows1252.h"
 
 // The report's code page, whichever platform converts to it: every character it has
 // becomes its one byte, and a character it lacks is refused, never replaced by a

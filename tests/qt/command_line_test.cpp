@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "qt/command_line.h"
-#include "sarvo/sarvo_window.h"
+#include "renderers/qt/command_line.h"
+#include "programs/sarvo/sarvo_window.h"
 
 namespace sarvo {
 namespace {

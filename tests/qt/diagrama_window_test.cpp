@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "files/output_files.h"
-#include "diagrama/diagram_report.h"
-#include "diagrama/diagram_run.h"
-#include "diagrama/diagrama_window.h"
-#include "qt/program_window.h"
-#include "qt/picture_box.h"
+#include "platform/files/output_files.h"
+#include "programs/diagrama/diagrama_report.h"
+#include "programs/diagrama/diagrama_run.h"
+#include "programs/diagrama/diagrama_window.h"
+#include "renderers/qt/program_window.h"
+#include "renderers/qt/picture_box.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "window/svg_drawing.h"
+#include "platform/drawing/svg_drawing.h"
 
 namespace sarvo {
 namespace {

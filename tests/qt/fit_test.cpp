@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "diagrama/diagrama_window.h"
-#include "lance/lance_window.h"
-#include "pilar/pilar_window.h"
-#include "qt/program_window.h"
-#include "sarvo/sarvo_window.h"
+#include "programs/diagrama/diagrama_window.h"
+#include "programs/lance/lance_window.h"
+#include "programs/pilar/pilar_window.h"
+#include "renderers/qt/program_window.h"
+#include "programs/sarvo/sarvo_window.h"
 
 namespace sarvo {
 namespace {

@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "qt/program_window.h"
+#include "renderers/qt/program_window.h"
 #include "tests/support/kinds_window.h"
 
 namespace sarvo {

@@ -21,11 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "files/output_files.h"
-#include "lance/lance_run.h"
-#include "lance/lance_window.h"
-#include "qt/picture_box.h"
-#include "qt/program_window.h"
+#include "platform/files/output_files.h"
+#include "programs/lance/lance_run.h"
+#include "programs/lance/lance_window.h"
+#include "renderers/qt/picture_box.h"
+#include "renderers/qt/program_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"

@@ -17,15 +17,15 @@
 #include <string>
 #include <vector>
 
-#include "pilar/pilar_run.h"
-#include "pilar/pilar_window.h"
-#include "qt/program_window.h"
-#include "qt/picture_box.h"
+#include "programs/pilar/pilar_run.h"
+#include "programs/pilar/pilar_window.h"
+#include "renderers/qt/program_window.h"
+#include "renderers/qt/picture_box.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_stamp_in.h"
 #include "tests/support/scratch_folder.h"
-#include "window/svg_drawing.h"
+#include "platform/drawing/svg_drawing.h"
 
 namespace sarvo {
 namespace {

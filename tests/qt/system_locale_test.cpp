@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "qt/program_window.h"
-#include "qt/user_locale.h"
-#include "sarvo/report_file.h"
-#include "sarvo/sarvo_window.h"
+#include "renderers/qt/program_window.h"
+#include "renderers/qt/user_locale.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sarvo_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

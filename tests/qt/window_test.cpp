@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "qt/program_window.h"
-#include "sarvo/report_file.h"
-#include "sarvo/sarvo_window.h"
+#include "renderers/qt/program_window.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sarvo_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "sarvo/calculation_error.h"
-#include "sarvo/design_values.h"
-#include "sarvo/modRun.h"
-#include "sarvo/report_file.h"
-#include "sarvo/sweep.h"
+#include "programs/sarvo/calculation_error.h"
+#include "programs/sarvo/design_values.h"
+#include "programs/sarvo/modRun.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sweep.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"

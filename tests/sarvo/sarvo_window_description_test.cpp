@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "sarvo/help_texts.h"
-#include "sarvo/report_file.h"
-#include "sarvo/sarvo_window.h"
-#include "sarvo/section_drawing.h"
+#include "programs/sarvo/help_texts.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sarvo_window.h"
+#include "programs/sarvo/section_drawing.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "sarvo/calculation_error.h"
-#include "sarvo/design_values.h"
-#include "sarvo/sweep.h"
+#include "programs/sarvo/calculation_error.h"
+#include "programs/sarvo/design_values.h"
+#include "programs/sarvo/sweep.h"
 #include "tests/support/startup_input.h"
 
 namespace sarvo {

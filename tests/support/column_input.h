@@ -1,6 +1,6 @@
 #pragma once
 
-#include "column/column_model.h"
+#include "platform/column/column_model.h"
 
 namespace sarvo::testing {
 

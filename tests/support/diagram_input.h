@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagrama/diagram_model.h"
+#include "programs/diagrama/diagrama_model.h"
 
 namespace sarvo::testing {
 

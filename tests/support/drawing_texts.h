@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/drawing.h"
+#include "platform/drawing/drawing.h"
 
 namespace sarvo::testing {
 

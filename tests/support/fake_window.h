@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "sarvo/sarvo_window.h"
-#include "window/run_window.h"
+#include "programs/sarvo/sarvo_window.h"
+#include "platform/window/run_window.h"
 
 namespace sarvo::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "window/family_design.h"
-#include "window/window_description.h"
+#include "platform/window/family_design.h"
+#include "platform/window/window_description.h"
 
 // A window with one box of each kind, tooltips over its boxes and Enter that runs, for
 // the renderers' tests: its "Calcular" shows what it read from every box, parted by

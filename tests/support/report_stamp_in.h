@@ -3,7 +3,7 @@
 #include <regex>
 #include <string>
 
-#include "window/report_stamp.h"
+#include "platform/report/report_stamp.h"
 
 // The stamp a report was written with, read off its line " Versão <v>, calculado em
 // <dd/mm/aaaa hh:mm>" (Windows-1252); empty where the report has no such line.

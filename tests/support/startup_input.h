@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sarvo/records.h"
+#include "programs/sarvo/records.h"
 
 namespace sarvo::testing {
 

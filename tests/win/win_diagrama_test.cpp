@@ -12,17 +12,17 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "diagrama/diagram_report.h"
-#include "diagrama/diagram_run.h"
-#include "diagrama/diagrama_window.h"
+#include "platform/files/output_files.h"
+#include "programs/diagrama/diagrama_report.h"
+#include "programs/diagrama/diagrama_run.h"
+#include "programs/diagrama/diagrama_window.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/program_window.h"
-#include "win/text_encoding.h"
-#include "window/svg_drawing.h"
+#include "renderers/win/program_window.h"
+#include "renderers/win/text_encoding.h"
+#include "platform/drawing/svg_drawing.h"
 
 namespace sarvo {
 namespace {

@@ -9,12 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include "diagrama/diagrama_window.h"
-#include "lance/lance_window.h"
-#include "pilar/pilar_window.h"
-#include "sarvo/sarvo_window.h"
+#include "programs/diagrama/diagrama_window.h"
+#include "programs/lance/lance_window.h"
+#include "programs/pilar/pilar_window.h"
+#include "programs/sarvo/sarvo_window.h"
 #include "tests/support/win_window_probe.h"
-#include "win/program_window.h"
+#include "renderers/win/program_window.h"
 
 namespace sarvo {
 namespace {

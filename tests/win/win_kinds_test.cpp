@@ -13,7 +13,7 @@
 
 #include "tests/support/kinds_window.h"
 #include "tests/support/win_window_probe.h"
-#include "win/program_window.h"
+#include "renderers/win/program_window.h"
 
 namespace sarvo {
 namespace {

@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "lance/lance_run.h"
-#include "lance/lance_window.h"
+#include "programs/lance/lance_run.h"
+#include "programs/lance/lance_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/program_window.h"
-#include "win/text_encoding.h"
+#include "renderers/win/program_window.h"
+#include "renderers/win/text_encoding.h"
 
 namespace sarvo {
 namespace {

@@ -11,18 +11,18 @@
 
 #include <gtest/gtest.h>
 
-#include "files/output_files.h"
-#include "pilar/pilar_run.h"
-#include "pilar/pilar_window.h"
+#include "platform/files/output_files.h"
+#include "programs/pilar/pilar_run.h"
+#include "programs/pilar/pilar_window.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_stamp_in.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/program_window.h"
-#include "win/text_encoding.h"
-#include "window/svg_drawing.h"
+#include "renderers/win/program_window.h"
+#include "renderers/win/text_encoding.h"
+#include "platform/drawing/svg_drawing.h"
 
 namespace sarvo {
 namespace {

@@ -14,14 +14,14 @@
 
 #include <gtest/gtest.h>
 
-#include "sarvo/report_file.h"
-#include "sarvo/sarvo_window.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sarvo_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_probe.h"
-#include "win/program_window.h"
-#include "win/text_encoding.h"
-#include "win/user_locale.h"
+#include "renderers/win/program_window.h"
+#include "renderers/win/text_encoding.h"
+#include "renderers/win/user_locale.h"
 
 namespace sarvo {
 namespace {

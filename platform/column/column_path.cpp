@@ -1,0 +1,172 @@
+#include "platform/column/column_path.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/numbers/root_finding.h"
+
+namespace sarvo::column {
+
+Direction DirectionOf(const ColumnSection& section, double thetaDegrees) {
+    Direction d;
+    d.theta = thetaDegrees;
+    // The axes' own directions exactly, so that their moments of the other axis are 0.
+    const double turn = std::fmod(std::fmod(thetaDegrees, 360.0) + 360.0, 360.0);
+    if (turn == 0 || turn == 90 || turn == 180 || turn == 270) {
+        const int quarter = static_cast<int>(turn / 90);
+        d.cos = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
+        d.sin = quarter == 1 ? 1 : quarter == 3 ? -1 : 0;
+    } else {
+        const double radians = thetaDegrees * std::numbers::pi / 180;
+        d.cos = std::cos(radians);
+        d.sin = std::sin(radians);
+    }
+    const ColumnInput& in = section.input();
+    d.sc = (in.hx * std::fabs(d.cos) + in.hy * std::fabs(d.sin)) / 2;
+    d.H = 2 * d.sc;
+    d.st = std::numeric_limits<double>::infinity();
+    for (const Bar& bar : section.bars()) {
+        d.st = std::min(d.st, bar.x * d.cos + bar.y * d.sin);
+    }
+    d.d = d.sc - d.st;
+    return d;
+}
+
+namespace {
+
+nbr6118::StrainLimits LimitsOf(const ColumnSection& section) {
+    const ColumnValues& v = section.values();
+    return {v.Epc2, v.Epcu, v.Epyd};
+}
+
+}  // namespace
+
+std::array<DomainSpan, kDomainCount> DomainSpans(const ColumnSection& section, const Direction& direction) {
+    return nbr6118::DomainSpans(direction.H, direction.d, LimitsOf(section));
+}
+
+UltimatePlane PlaneOfDomain(Domain domain, double parameter, const ColumnSection& section,
+                            const Direction& direction) {
+    return nbr6118::PlaneOfDomain(domain, parameter, direction.H, direction.d, LimitsOf(section));
+}
+
+StrainField FieldOf(const UltimatePlane& plane, const Direction& direction) {
+    const double k = (plane.top - plane.bottom) / direction.H;
+    return {plane.top - k * direction.sc, k * direction.cos, k * direction.sin};
+}
+
+PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction) {
+    const UltimatePlane plane = PlaneOfDomain(domain, parameter, section, direction);
+    return {domain, parameter, plane, section.PlaneForces(FieldOf(plane, direction))};
+}
+
+namespace {
+
+// A plane of the path with its N alone: what the search for a given N weighs. The plane
+// it keeps gets its moments afterwards (WithMoments).
+PathPoint AxialPointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction) {
+    const UltimatePlane plane = PlaneOfDomain(domain, parameter, section, direction);
+    return {domain, parameter, plane, {section.PlaneAxialForce(FieldOf(plane, direction)), 0, 0}};
+}
+
+PathPoint WithMoments(PathPoint point, const ColumnSection& section, const Direction& direction) {
+    point.forces = section.PlaneForces(FieldOf(point.plane, direction));
+    return point;
+}
+
+// The plane between `low` and `high` of one domain whose N meets `N`, where
+// N(low) < N ≤ N(high): Brent's root search on the domain's parameter, to its last bits,
+// so that the plane kept, the first whose N reaches `N`, is as near as a double allows.
+// Near pure tension the contour grows fast with N, and a plane kept a little above `N`
+// would overstate it.
+PathPoint Solve(const ColumnSection& section, const Direction& direction, double N, const PathPoint& low,
+                const PathPoint& high, bool withMoments) {
+    const Domain domain = high.domain;
+    PathPoint above = high;
+    auto excess = [&](double parameter) {
+        const PathPoint here = AxialPointOfPath(domain, parameter, section, direction);
+        if (here.forces.N >= N && here.parameter < above.parameter) {
+            above = here;
+        }
+        return here.forces.N - N;
+    };
+    const double tolerance = 1e-15 * (std::fabs(low.parameter) + std::fabs(high.parameter));
+    numbers::BracketRoot(excess, low.parameter, high.parameter, low.forces.N - N, high.forces.N - N, tolerance);
+    // The slope of N along the path, for a nearby direction's first step.
+    above.slope = (high.forces.N - low.forces.N) / (high.parameter - low.parameter);
+    return withMoments ? WithMoments(above, section, direction) : above;
+}
+
+}  // namespace
+
+std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
+                                  const PathPoint* hint, bool withMoments) {
+    const auto spans = DomainSpans(section, direction);
+    if (hint != nullptr) {
+        // A nearby direction's plane, moved along its domain by Newton's steps with the
+        // slope it was found with, most often brackets the answer in a step or two;
+        // failing that, one end of its domain does.
+        const DomainSpan span = spans[static_cast<int>(hint->domain)];
+        if (hint->parameter > span.from && hint->parameter < span.to) {
+            PathPoint near = AxialPointOfPath(hint->domain, hint->parameter, section, direction);
+            double slope = hint->slope;
+            for (int step = 0; step < 2 && slope > 0; ++step) {
+                // Newton's steps on a curved N stay on one side of the answer: the second,
+                // with the slope just measured, goes a tenth beyond it.
+                const double reach = step == 0 ? 1 : 1.1;
+                const double to =
+                    std::clamp(near.parameter - reach * (near.forces.N - N) / slope, span.from, span.to);
+                if (!(to != near.parameter)) {
+                    break;
+                }
+                const PathPoint next = AxialPointOfPath(hint->domain, to, section, direction);
+                if ((next.forces.N >= N) != (near.forces.N >= N)) {
+                    return next.forces.N >= N ? Solve(section, direction, N, near, next, withMoments)
+                                              : Solve(section, direction, N, next, near, withMoments);
+                }
+                slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
+                near = next;
+            }
+            const bool above = near.forces.N >= N;
+            const PathPoint end = AxialPointOfPath(hint->domain, above ? span.from : span.to, section, direction);
+            if (above && end.forces.N < N) {
+                return Solve(section, direction, N, end, near, withMoments);
+            }
+            if (!above && end.forces.N >= N) {
+                return Solve(section, direction, N, near, end, withMoments);
+            }
+        }
+    }
+    // Nt and Nc as sums over the bars may differ from −As·fyd and the squash load in
+    // their last bits: an N that close to an end is that end.
+    const double endTolerance = 1e-12 * section.ForceScale();
+    PathPoint start = AxialPointOfPath(Domain::D1, spans[0].from, section, direction);
+    if (N <= start.forces.N) {
+        return N < start.forces.N - endTolerance ? std::nullopt
+                                                 : std::optional(withMoments ? WithMoments(start, section, direction) : start);
+    }
+    for (int index = 0; index < kDomainCount; ++index) {
+        const Domain domain = static_cast<Domain>(index);
+        const DomainSpan span = spans[index];
+        if (!(span.to > span.from)) {
+            continue;  // domain 3 when x34 = x23
+        }
+        const PathPoint end = AxialPointOfPath(domain, span.to, section, direction);
+        if (end.forces.N < N) {
+            start = end;
+            continue;
+        }
+        start.domain = domain;  // the same plane, as this domain's start
+        start.parameter = span.from;
+        return Solve(section, direction, N, start, end, withMoments);
+    }
+    // Beyond pure compression.
+    if (!(N <= start.forces.N + endTolerance)) {
+        return std::nullopt;
+    }
+    return withMoments ? WithMoments(start, section, direction) : start;
+}
+
+}  // namespace sarvo::column

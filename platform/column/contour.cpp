@@ -1,0 +1,199 @@
+#include "platform/column/contour.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/numbers/root_finding.h"
+
+namespace sarvo::column {
+
+namespace {
+
+using numbers::BracketedRoot;
+
+// θ carried into the quarter 0 ≤ θ ≤ 90, and the signs that carry the quarter's moments
+// back: −θ mirrors My, 180° − θ mirrors Mx.
+struct Fold {
+    double theta;
+    double sx;
+    double sy;
+};
+
+Fold FoldOf(double theta) {
+    const double t = std::fmod(std::fmod(theta, 360.0) + 360.0, 360.0);
+    if (t <= 90) {
+        return {t, 1, 1};
+    }
+    if (t <= 180) {
+        return {180 - t, -1, 1};
+    }
+    if (t <= 270) {
+        return {t - 180, -1, -1};
+    }
+    return {360 - t, 1, -1};
+}
+
+// The plane of direction `theta` from that of its folded direction in the quarter.
+ContourPoint Unfolded(const ContourPoint& folded, double theta, const Fold& fold) {
+    ContourPoint p = folded;
+    p.direction.theta = theta;
+    p.direction.cos *= fold.sx;
+    p.direction.sin *= fold.sy;
+    p.point.forces.Mx *= fold.sx;
+    p.point.forces.My *= fold.sy;
+    return p;
+}
+
+ContourPoint MirroredPoint(const ContourPoint& folded, double theta) { return Unfolded(folded, theta, FoldOf(theta)); }
+
+// Where a bar's strain stands against the places where its force turns: below −εyd,
+// below 0 (where the concrete it displaces begins), below +εyd, beyond.
+int BarRegion(double strain, double Epyd) { return (strain > -Epyd) + (strain > 0) + (strain >= Epyd); }
+
+double RegionThreshold(int below, double Epyd) { return below == 0 ? -Epyd : below == 1 ? 0 : Epyd; }
+
+double BarStrain(const StrainField& field, const Bar& bar) { return field.e0 + field.kx * bar.x + field.ky * bar.y; }
+
+StrainField FieldOfPoint(const ContourPoint& p) { return FieldOf(p.point.plane, p.direction); }
+
+// A corner can be the contour's nearest point to the origin or to the ellipse, or where
+// it meets a ray: each is found on θ and added as a point.
+class Corners {
+public:
+    explicit Corners(const PlanesAtN& contour) : contour_(contour) {}
+
+    void Between(const ContourPoint& a, const ContourPoint& b, std::vector<ContourPoint>& found) const {
+        const int da = static_cast<int>(a.point.domain);
+        const int db = static_cast<int>(b.point.domain);
+        for (int k = std::min(da, db); k < std::max(da, db); ++k) {
+            DomainEnd(k, a.direction.theta, b.direction.theta, found);
+        }
+        const ColumnSection& section = contour_.section();
+        const double Epyd = section.values().Epyd;
+        const StrainField fa = FieldOfPoint(a);
+        const StrainField fb = FieldOfPoint(b);
+        for (const Bar& bar : section.bars()) {
+            const double sa = BarStrain(fa, bar);
+            const double sb = BarStrain(fb, bar);
+            const int ra = BarRegion(sa, Epyd);
+            const int rb = BarRegion(sb, Epyd);
+            for (int r = std::min(ra, rb); r < std::max(ra, rb); ++r) {
+                const double threshold = RegionThreshold(r, Epyd);
+                auto g = [&](double theta) {
+                    return BarStrain(FieldOfPoint(contour_.InQuarter(theta, false)), bar) - threshold;
+                };
+                Root(g, a.direction.theta, b.direction.theta, sa - threshold, sb - threshold, found);
+            }
+        }
+    }
+
+private:
+    // The plane that ends domain k has N = NSd where the contour passes into the next.
+    void DomainEnd(int k, double theta0, double theta1, std::vector<ContourPoint>& found) const {
+        const ColumnSection& section = contour_.section();
+        auto g = [&](double theta) {
+            const Direction direction = DirectionOf(section, theta);
+            const DomainSpan span = DomainSpans(section, direction)[k];
+            if (!(span.to > span.from)) {
+                return 0.0;  // domain 3 when x34 = x23: no length, no end of its own
+            }
+            const UltimatePlane plane = PlaneOfDomain(static_cast<Domain>(k), span.to, section, direction);
+            return section.PlaneAxialForce(FieldOf(plane, direction)) - contour_.N();
+        };
+        Root(g, theta0, theta1, g(theta0), g(theta1), found);
+    }
+
+    template <typename G>
+    void Root(G g, double theta0, double theta1, double g0, double g1, std::vector<ContourPoint>& found) const {
+        if (!((g0 < 0 && g1 > 0) || (g0 > 0 && g1 < 0))) {
+            return;  // at a sampled point itself, or lost in rounding
+        }
+        found.push_back(contour_.InQuarter(BracketedRoot(g, theta0, theta1, g0, g1, kThetaTolerance)));
+    }
+
+    const PlanesAtN& contour_;
+};
+
+}  // namespace
+
+ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
+    const Direction direction = DirectionOf(section_, theta);
+    const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr, withMoments);
+    last_ = point;
+    return {direction, point};
+}
+
+ContourPoint PlanesAtN::At(double theta) const {
+    const Fold fold = FoldOf(theta);
+    return Unfolded(InQuarter(fold.theta), theta, fold);
+}
+
+QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoint>& samples) {
+    std::vector<ContourPoint> corners;
+    const Corners finder(planes);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        finder.Between(samples[i - 1], samples[i], corners);
+    }
+    auto before = [](const ContourPoint& p, const ContourPoint& q) { return p.direction.theta < q.direction.theta; };
+    std::sort(corners.begin(), corners.end(), before);
+    QuarterPoints nodes;
+    nodes.points.reserve(samples.size() + corners.size());
+    std::size_t next = 0;
+    auto add = [&](const ContourPoint& p, bool corner) {
+        if (!nodes.points.empty() && p.direction.theta - nodes.points.back().direction.theta <= kThetaTolerance) {
+            nodes.corner.back() = nodes.corner.back() || corner;  // one place found twice
+            return;
+        }
+        nodes.points.push_back(p);
+        nodes.corner.push_back(corner);
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        for (; next < corners.size() && before(corners[next], samples[i]); ++next) {
+            add(corners[next], true);
+        }
+        add(samples[i], i == 0 || i + 1 == samples.size());
+    }
+    return nodes;
+}
+
+std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps) {
+    std::vector<ContourPoint> quarter;
+    quarter.reserve(static_cast<std::size_t>(steps + 1));
+    for (int i = 0; i <= steps; ++i) {
+        const Direction direction = DirectionOf(section, i == steps ? 90.0 : 90.0 * i / steps);
+        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, i > 0 ? &quarter.back().point : nullptr);
+        if (!point) {
+            return {};
+        }
+        quarter.push_back({direction, *point});
+    }
+    return quarter;
+}
+
+std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quarter, int stride) {
+    std::vector<ContourPoint> round;
+    if (quarter.empty()) {
+        return round;
+    }
+    const int last = static_cast<int>(quarter.size()) - 1;
+    round.reserve(4 * quarter.size());
+    for (int i = 0; i < last; i += stride) {  // 0 ≤ θ < 90
+        round.push_back(quarter[i]);
+    }
+    for (int i = last; i > 0; i -= stride) {  // 90 ≤ θ < 180
+        round.push_back(MirroredPoint(quarter[i], 180 - quarter[i].direction.theta));
+    }
+    for (int i = 0; i < last; i += stride) {  // 180 ≤ θ < 270
+        round.push_back(MirroredPoint(quarter[i], 180 + quarter[i].direction.theta));
+    }
+    for (int i = last; i > 0; i -= stride) {  // 270 ≤ θ < 360
+        round.push_back(MirroredPoint(quarter[i], 360 - quarter[i].direction.theta));
+    }
+    return round;
+}
+
+std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count) {
+    return MirroredContour(QuarterContour(section, N, count / 4));
+}
+
+}  // namespace sarvo::column

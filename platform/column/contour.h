@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/column/column_path.h"
+
+// The column's resisting contour at one N: for every direction θ, the plane of its path
+// whose N is that N, and its moments (Mx, My).
+//
+// The bars and the rectangle are symmetric about both axes, and so is the contour: the
+// plane of direction −θ is that of θ mirrored across x, that of 180° − θ mirrored across
+// y. Every plane is therefore found in the quarter 0 ≤ θ ≤ 90 and carried to the others.
+
+namespace sarvo::column {
+
+// One point of the contour: the plane of direction θ whose N is NSd.
+struct ContourPoint {
+    Direction direction;
+    PathPoint point;
+};
+
+// Steps of the quarter that the checks sample: every 2.5°, which Sarvo Pilar's picture
+// draws and of which its report lists every other one.
+inline constexpr int kQuarterSteps = 36;
+inline constexpr int kContourRows = 72;
+
+// The contour at N in `steps` equal steps of θ from 0 to 90, both included; empty when N
+// lies beyond [Nt, Nc].
+std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps);
+
+// The whole contour from a quarter's points in order from θ = 0 to θ = 90, both
+// included: every `stride`-th point and its mirror images, in order of θ from 0 and
+// below 360.
+std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quarter, int stride = 1);
+
+// The contour at N in `count` equal steps of θ from 0, `count` a multiple of 4; empty
+// when N lies beyond [Nt, Nc].
+std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count);
+
+// The plane of any direction at an N within [Nt, Nc], found in the quarter and mirrored.
+// The searches on θ move by small steps: each plane starts from the last one found.
+class PlanesAtN {
+public:
+    PlanesAtN(const ColumnSection& section, double N) : section_(section), N_(N) {}
+
+    const ColumnSection& section() const { return section_; }
+    double N() const { return N_; }
+
+    // Without `withMoments` the plane's moments are left 0: for a search that weighs its
+    // strains alone.
+    ContourPoint InQuarter(double theta, bool withMoments = true) const;
+    ContourPoint At(double theta) const;
+
+private:
+    const ColumnSection& section_;
+    double N_;
+    mutable std::optional<PathPoint> last_;
+};
+
+// How closely a search on θ places what it finds.
+inline constexpr double kThetaTolerance = 1e-9 * 90.0 / kQuarterSteps;
+
+// The quarter's sampled points with the corners between them, in order of θ: where the
+// plane passes from one domain to the next, or a bar's strain passes −εyd, 0 or +εyd,
+// the contour may turn sharply. Between two corners (the quarter's ends count as such)
+// it is smooth.
+struct QuarterPoints {
+    std::vector<ContourPoint> points;
+    std::vector<bool> corner;
+};
+
+QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoint>& samples);
+
+}  // namespace sarvo::column

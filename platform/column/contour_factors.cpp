@@ -1,0 +1,173 @@
+#include "platform/column/contour_factors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/numbers/root_finding.h"
+
+namespace sarvo::column {
+
+namespace {
+
+using numbers::BracketedRoot;
+using numbers::BrentMinimum;
+using numbers::Minimum;
+
+// The nearest crossing of the ray through (MxSd, MySd) with the contour: every step
+// between the contour's points (its samples and corners, all round) whose ends lie on
+// either side of the ray is solved on θ, and the two steps beside the ray whose ends lie
+// on one side are searched for a dip across it.
+class RayOnContour {
+public:
+    RayOnContour(const PlanesAtN& contour, double Mx, double My)
+        : contour_(contour), length_(std::hypot(Mx, My)), rx_(Mx / length_), ry_(My / length_) {}
+
+    void Search(const std::vector<ContourPoint>& round) {
+        const int count = static_cast<int>(round.size());
+        std::vector<int> beside;
+        for (int i = 0; i < count; ++i) {
+            const ContourPoint& p = round[i];
+            const ContourPoint& q = round[(i + 1) % count];
+            const double a = Across(p);
+            const double b = Across(q);
+            const double theta0 = p.direction.theta;
+            const double theta1 = i + 1 < count ? q.direction.theta : q.direction.theta + 360;
+            if (a == 0) {
+                Consider(p);
+            }
+            if (Along(p) <= 0 && Along(q) <= 0) {
+                continue;  // behind the origin
+            }
+            if ((a < 0) != (b < 0) && a != 0 && b != 0) {
+                Solve(theta0, theta1, a, b);
+            } else {
+                beside.push_back(i);
+            }
+        }
+        // The two steps on each side that come nearest the ray, by the angle they leave
+        // (the first in order of θ where two leave the same).
+        std::vector<std::pair<double, int>> gaps;
+        gaps.reserve(beside.size());
+        for (const int i : beside) {
+            gaps.emplace_back(Gap(round[i]), i);
+        }
+        const std::size_t searched = std::min<std::size_t>(2, gaps.size());
+        std::partial_sort(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(searched), gaps.end());
+        for (std::size_t k = 0; k < searched; ++k) {
+            const int i = gaps[k].second;
+            SearchDip(round[i], round[(i + 1) % count], i + 1 < count ? 0 : 360);
+        }
+    }
+
+    double Factor() const { return std::isinf(nearest_) ? 0 : nearest_ / length_; }
+    double theta() const { return nearestTheta_; }
+
+private:
+    double Across(const ContourPoint& p) const { return p.point.forces.Mx * ry_ - p.point.forces.My * rx_; }
+    double Along(const ContourPoint& p) const { return p.point.forces.Mx * rx_ + p.point.forces.My * ry_; }
+    double Gap(const ContourPoint& p) const {
+        return std::fabs(Across(p)) / std::max(std::hypot(p.point.forces.Mx, p.point.forces.My), 1e-300);
+    }
+
+    void Consider(const ContourPoint& p) {
+        const double along = Along(p);
+        if (along > 0 && along < nearest_) {
+            nearest_ = along;
+            nearestTheta_ = p.direction.theta;
+        }
+    }
+
+    void Solve(double theta0, double theta1, double a, double b) {
+        const double theta = BracketedRoot([&](double t) { return Across(contour_.At(t)); }, theta0, theta1, a, b);
+        Consider(contour_.At(theta));
+    }
+
+    // `turn` is 360 for the step that closes the circle.
+    void SearchDip(const ContourPoint& p, const ContourPoint& q, double turn) {
+        const double side = Across(p) + Across(q) < 0 ? -1 : 1;
+        const double theta0 = p.direction.theta;
+        const double theta1 = q.direction.theta + turn;
+        auto toward = [&](double t) { return side * Across(contour_.At(t)); };
+        // Between two of the contour's points it is smooth: a dip between them falls
+        // away from both.
+        const double probe = 1e-6 * (theta1 - theta0);
+        if (!(toward(theta0 + probe) < side * Across(p)) || !(toward(theta1 - probe) < side * Across(q))) {
+            return;
+        }
+        const auto [lowest, depth] = BrentMinimum(toward, theta0, theta1, kThetaTolerance, 0);
+        if (depth > 0) {
+            return;
+        }
+        const ContourPoint bottom = contour_.At(lowest);
+        if (depth == 0) {
+            Consider(bottom);
+            return;
+        }
+        Solve(theta0, lowest, Across(p), Across(bottom));
+        Solve(lowest, theta1, Across(bottom), Across(q));
+    }
+
+    const PlanesAtN& contour_;
+    double length_;
+    double rx_;
+    double ry_;
+    double nearest_ = std::numeric_limits<double>::infinity();
+    double nearestTheta_ = 0;
+};
+
+// The envelope's norm of a contour point: 1 on the ellipse, t on t times it.
+double EnvelopeNorm(const ContourPoint& p, double Mxmin, double Mymin) {
+    return std::hypot(p.point.forces.Mx / Mxmin, p.point.forces.My / Mymin);
+}
+
+}  // namespace
+
+RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My) {
+    RayOnContour ray(planes, Mx, My);
+    ray.Search(MirroredContour(nodes.points));
+    return {ray.Factor(), ray.theta()};
+}
+
+// The largest t for which t times the ellipse lies inside the contour: the least
+// envelope norm over the contour (a point behind the nearest crossing of its own ray is
+// farther out, so the least is on the nearest crossing). The ellipse is symmetric like
+// the contour, so the quarter holds it. Between two of the quarter's points the norm is
+// smooth, so a least value between them falls away from a point that is no higher than
+// its neighbours on that smooth piece: each step beside such a point whose norm falls
+// away from it is searched.
+EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin) {
+    auto f = [&](double theta) { return EnvelopeNorm(planes.InQuarter(theta), Mxmin, Mymin); };
+    const int count = static_cast<int>(nodes.points.size());
+    std::vector<double> norms(nodes.points.size());
+    for (int i = 0; i < count; ++i) {
+        norms[i] = EnvelopeNorm(nodes.points[i], Mxmin, Mymin);
+    }
+    const auto lowest = std::min_element(norms.begin(), norms.end());
+    EnvelopeTouch least{*lowest, nodes.points[static_cast<std::size_t>(lowest - norms.begin())].direction.theta};
+    // Point i, seen from its step towards j: no higher than j, nor than its other
+    // neighbour where the norm is smooth through it.
+    auto lowestOfItsPiece = [&](int i, int j) {
+        const int k = 2 * i - j;
+        return norms[i] <= norms[j] && (nodes.corner[i] || norms[i] <= norms[k]);
+    };
+    for (int i = 0; i + 1 < count; ++i) {
+        const double theta0 = nodes.points[i].direction.theta;
+        const double theta1 = nodes.points[i + 1].direction.theta;
+        const double probe = 1e-6 * (theta1 - theta0);
+        const bool fallsFromStart = lowestOfItsPiece(i, i + 1) && f(theta0 + probe) < norms[i];
+        const bool fallsFromEnd = !fallsFromStart && lowestOfItsPiece(i + 1, i) && f(theta1 - probe) < norms[i + 1];
+        if (fallsFromStart || fallsFromEnd) {
+            // Inside the step the norm is smooth, so near its least value it grows as the
+            // square of the distance to it: a place known to 1e-7 of the step (some 4e-9
+            // rad) gives the value to the last bits of a double.
+            const Minimum minimum = BrentMinimum(f, theta0, theta1, 1e-7 * (theta1 - theta0));
+            if (minimum.value < least.factor) {
+                least = {minimum.value, minimum.x};
+            }
+        }
+    }
+    return least;
+}
+
+}  // namespace sarvo::column

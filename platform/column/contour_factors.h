@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/column/contour.h"
+
+// The two factors of a column's check on its contour at N, exact to the last digits:
+// that of a pair of moments at constant N (the ray's nearest crossing of the contour),
+// and that of the minimum moment envelope (the least ratio of the contour to the
+// ellipse over all directions).
+
+namespace sarvo::column {
+
+struct RayCrossing {
+    double factor = 0;  // 0 where the ray meets no contour
+    double theta = 0;   // the direction of the plane it meets
+};
+
+// The nearest crossing of the ray through (Mx, My), not both 0, with the contour whose
+// samples and corners are `nodes`.
+RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My);
+
+// The largest t for which t times the ellipse with semi-axes Mxmin and Mymin lies
+// inside the contour (FSmín), and the direction θ, in the quarter, of the contour's
+// point where it touches.
+struct EnvelopeTouch {
+    double factor = 0;
+    double theta = 0;
+};
+EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin);
+
+}  // namespace sarvo::column

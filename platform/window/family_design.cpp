@@ -1,0 +1,28 @@
+#include "platform/window/family_design.h"
+
+namespace sarvo::design {
+
+std::optional<std::string> BrokenValueRule(const InputDesign& input, double value) {
+    switch (input.rule) {
+        case ValueRule::FckRange:
+            if (!(value > 0 && value <= 90)) {
+                return std::string(input.caption) + " deve ser maior que 0 e no máximo 90.";
+            }
+            break;
+        case ValueRule::Positive:
+            if (!(value > 0)) {
+                return std::string(input.caption) + " deve ser maior que 0.";
+            }
+            break;
+        case ValueRule::NotNegative:
+            if (value < 0) {
+                return std::string(input.caption) + " não pode ser negativo.";
+            }
+            break;
+        case ValueRule::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace sarvo::design

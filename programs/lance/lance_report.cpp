@@ -1,0 +1,126 @@
+#include "programs/lance/lance_report.h"
+
+#include "platform/column/section_report.h"
+#include "platform/encoding/windows1252.h"
+#include "platform/files/output_files.h"
+#include "programs/lance/lance_evaluation.h"
+#include "platform/report/report_text.h"
+#include "platform/report/report_bytes.h"
+
+namespace sarvo::lance {
+
+namespace {
+
+void WriteDirection(ReportText& r, char name, const DirectionEffects& d) {
+    r.text() += std::string("  Direção ") + name + ":";
+    r.Number(" M1dmín=", d.M1dMin);
+    r.Number(" MA=", d.MA);
+    r.Number(" MB=", d.MB);
+    r.Number(" alfab=", d.alphaB);
+    r.Number(" lambda1=", d.lambda1);
+    if (!d.secondOrder) {
+        r.Line(" 2ª ordem: não");
+        return;
+    }
+    r.Number(" 2ª ordem: sim ni=", d.nu);
+    if (d.curvature) {
+        r.Number(" 1/r=", *d.curvature);
+    }
+    r.Number(" M2d=", d.M2d);
+    r.NumberLine(" Mdtot=", d.MdTot);
+}
+
+void WriteSection(ReportText& r, const SectionCheck& s) {
+    r.text() += "  " + std::string(SectionName(s.kind)) + ":";
+    r.Number(" Mx=", s.Mx);
+    r.Number(" My=", s.My);
+    if (!s.FS) {
+        r.Line(" FS=-");
+        return;
+    }
+    r.Number(" FS=", FactorAsWritten(*s.FS));
+    if (s.resisting) {
+        r.text() += " Dom=";
+        r.text() += column::DomainName(s.resisting->point.domain);
+        r.Number(" teta=", column::ReportedTheta(s.resisting->direction.theta));
+    }
+    r.Line("");
+}
+
+void WriteCombination(ReportText& r, std::size_t k, const CombinationCheck& c, double gammaN,
+                      const column::ColumnValues& values) {
+    const Combination& f = c.factored;
+    r.Line(" Combinação " + std::to_string(k) + ": " + f.name);
+    if (gammaN > 1) {
+        r.NumberLine("  Valores digitados multiplicados por gama n=", gammaN);
+    }
+    r.Number("  NSd=", f.NSd);
+    r.Number(" MxTopo=", f.MxTop);
+    r.Number(" MxBase=", f.MxBase);
+    r.Number(" MyTopo=", f.MyTop);
+    r.NumberLine(" MyBase=", f.MyBase);
+    if (c.envelopeApplies) {
+        WriteDirection(r, 'x', c.x);
+        WriteDirection(r, 'y', c.y);
+    }
+    for (const SectionCheck& s : c.sections) {
+        WriteSection(r, s);
+    }
+    if (c.envelopeApplies) {
+        r.Number("  Envoltória mínima: Mxmín=", c.Mxmin);
+        r.Number(" Mymín=", c.Mymin);
+        r.NumberLine(" FSmín=", FactorAsWritten(c.FSmin));
+    } else {
+        r.Line("  Envoltória mínima: não se aplica.");
+    }
+    if (c.range == column::AxialRange::Outside) {
+        r.Number("  NSd fora do intervalo resistente da seção, de ", values.Nt);
+        r.Number(" a ", values.Nc);
+        r.Line(" kN.");
+    }
+    r.Line(c.adequate ? "  Satisfatória." : "  Não satisfatória.");
+}
+
+}  // namespace
+
+std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSeparator, const ReportStamp& stamp) {
+    ReportText r(ReportSeparator(decimalSeparator));
+    const MemberCheck& check = e.check;
+    const column::ColumnSection& section = *e.section;
+    r.Line(" Programa Sarvo Lance - Pilar entre pavimentos: esbeltez, 2ª ordem local e flexão oblíqua");
+    r.Line(" Cálculo pela NBR-6118:2023, diagrama parábola-retângulo; versão " + stamp.version + ", " + stamp.when);
+    r.Line(" Elemento: " + e.element);
+    r.Line(" Unidades: F=kN L=cm M=kN.cm Ep=% fi=mm");
+    r.Line(" Convenções: Mx = NSd.ex, positivo comprime a face x+; My = NSd.ey, positivo comprime a face y+; "
+           "momentos de 1ª ordem com os efeitos globais de 2ª ordem; gama n e os efeitos locais de 2ª ordem "
+           "calculados aqui");
+    r.Line(" Dados");
+    column::WriteSectionData(r, e.member.section);
+    r.NumberLine("  lex(cm)=", e.member.lex);
+    r.NumberLine("  ley(cm)=", e.member.ley);
+    r.Line(std::string("  Método=") + std::string(kMethods[e.member.method == Method::Curvature ? 0 : 1]));
+    r.Line(" Parâmetros");
+    column::WriteSectionParameters(r, section);
+    r.NumberLine("  gama n=", check.gammaN);
+    r.NumberLine("  lambdax=", check.lambdaX);
+    r.NumberLine("  lambday=", check.lambdaY);
+    column::WriteBars(r, section);
+    for (std::size_t k = 0; k < check.combinations.size(); ++k) {
+        WriteCombination(r, k + 1, check.combinations[k], check.gammaN, section.values());
+    }
+    r.Line(" Resumo");
+    if (check.governing) {
+        const Governing& g = *check.governing;
+        r.Number("  Mais desfavorável: " + std::to_string(g.combination + 1) + " (" +
+                     check.combinations[g.combination].factored.name + "), " + std::string(SectionName(g.section)) +
+                     ", FS=",
+                 FactorAsWritten(g.factor));
+        r.Line("");
+    }
+    r.Line(check.adequate ? "  O pilar é satisfatório quanto à resistência."
+                          : "  O pilar não é satisfatório quanto à resistência.");
+    column::WriteNotes(r, e.notes);
+    return ReportBytes(r.text());
+}
+
+}  // namespace sarvo::lance

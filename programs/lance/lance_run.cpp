@@ -1,0 +1,208 @@
+#include "programs/lance/lance_run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/column/section_rules.h"
+#include "platform/files/output_files.h"
+#include "programs/lance/combinations_text.h"
+#include "programs/lance/lance_report.h"
+#include "platform/nbr6118/slenderness.h"
+#include "platform/numbers/finite.h"
+#include "platform/numbers/number_reading.h"
+#include "platform/numbers/number_text.h"
+#include "platform/window/message_texts.h"
+#include "platform/report/report_bytes.h"
+
+namespace sarvo::lance {
+
+namespace {
+
+std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].caption); }
+
+// "lambda de x = 96,99 passa de 90: ..." where the approximate methods stop.
+std::optional<std::string> BrokenSlenderness(char direction, double le, double h, std::string_view separator) {
+    const double lambda = nbr6118::Slenderness(le, h);
+    if (!(lambda <= 90)) {
+        return std::string("lambda de ") + direction + " = " + SignificantText(lambda, separator) +
+               " passa de 90: os métodos aproximados não se aplicam (NBR 6118, 15.8.3.3).";
+    }
+    return std::nullopt;
+}
+
+// The section's ten boxes and the two lengths, read and checked in tab order.
+std::optional<std::string> ReadNumberBoxes(const BoxTexts& texts, std::string_view separator, MemberInput& member) {
+    for (int i = 0; i <= static_cast<int>(Box::ley); ++i) {
+        const Box box = static_cast<Box>(i);
+        const std::optional<double> value = ReadNumber(texts[i], separator);
+        if (!value) {
+            return InvalidValueText(texts[i], Label(box), separator);
+        }
+        if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[i], *value)) {
+            return broken;
+        }
+        if (i < column::kSectionBoxCount) {
+            const auto sectionBox = static_cast<column::SectionBox>(i);
+            if (std::optional<std::string> broken =
+                    column::BrokenSectionRule(sectionBox, Label(box), *value, member.section)) {
+                return broken;
+            }
+            column::StoreSectionValue(sectionBox, *value, member.section);
+        } else if (box == Box::lex) {
+            member.lex = *value;
+            if (std::optional<std::string> broken = BrokenSlenderness('x', *value, member.section.hx, separator)) {
+                return broken;
+            }
+        } else {
+            member.ley = *value;
+            if (std::optional<std::string> broken = BrokenSlenderness('y', *value, member.section.hy, separator)) {
+                return broken;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool CheckFinite(const MemberCheck& check) {
+    return std::all_of(check.combinations.begin(), check.combinations.end(), [](const CombinationCheck& c) {
+        const Combination& f = c.factored;
+        bool finite = AllFinite({f.NSd, f.MxTop, f.MxBase, f.MyTop, f.MyBase, c.x.MdTot, c.y.MdTot, c.x.envelope,
+                              c.y.envelope, c.x.intermediate, c.y.intermediate, c.Mxmin, c.Mymin, c.FSmin});
+        for (const SectionCheck& s : c.sections) {
+            finite = finite && AllFinite({s.Mx, s.My, s.FS.value_or(0)});
+        }
+        return finite;
+    });
+}
+
+}  // namespace
+
+std::string_view SectionName(std::optional<SectionKind> kind) {
+    if (!kind) {
+        return "envoltória mínima";
+    }
+    switch (*kind) {
+        case SectionKind::Top: return "Topo";
+        case SectionKind::Base: return "Base";
+        case SectionKind::Intermediate: return "Intermediária";
+    }
+    return "";
+}
+
+BoxTexts ReadBoxTexts(RunWindow& window) {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i) {
+        texts[i] = window.ReadFieldText(i);
+    }
+    return texts;
+}
+
+void EvaluateMember(const MemberInput& member, std::vector<Combination> combinations, std::string_view separator,
+                    Evaluation& evaluation, CombinationMemo* memo) {
+    evaluation.member = member;
+    evaluation.combinations = std::move(combinations);
+    const column::ColumnSection& section = evaluation.section.emplace(member.section);
+    if (!section.Finite()) {
+        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        return;
+    }
+    evaluation.check = CheckMember(section, member, evaluation.combinations, memo);
+    if (!CheckFinite(evaluation.check)) {
+        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        return;
+    }
+    // The least As of the largest force among the combinations, γn applied.
+    double largest = 0;
+    for (const CombinationCheck& c : evaluation.check.combinations) {
+        largest = std::max(largest, c.factored.NSd);
+    }
+    evaluation.notes = column::DetailingNotes(section, largest, separator, true);
+}
+
+std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_view separator, MemberInput& member) {
+    if (std::optional<std::string> broken = ReadNumberBoxes(texts, separator, member)) {
+        return broken;
+    }
+    const std::string& method = texts[static_cast<int>(Box::method)];
+    if (method != kMethods[0] && method != kMethods[1]) {
+        return "Valor inválido em " + Label(Box::method) + ".";
+    }
+    member.method = method == kMethods[0] ? Method::Curvature : Method::Stiffness;
+    return std::nullopt;
+}
+
+void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& evaluation, CombinationMemo* memo) {
+    evaluation = {};
+    MemberInput member;
+    if ((evaluation.brokenRule = ReadMemberBoxes(texts, separator, member))) {
+        return;
+    }
+    // The section stands whatever the element's name and the combinations say: the
+    // picture keeps it while a line is being typed.
+    if (!evaluation.section.emplace(member.section).Finite()) {
+        evaluation.section.reset();
+    }
+    const std::string& element = texts[static_cast<int>(Box::element)];
+    if (!FitsTheReport(element, kLongestElement)) {
+        evaluation.brokenRule = "Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.";
+        return;
+    }
+    evaluation.element = element;
+    auto read = ReadCombinations(texts[static_cast<int>(Box::combinations)], separator);
+    if (std::string* broken = std::get_if<std::string>(&read)) {
+        evaluation.brokenRule = std::move(*broken);
+        return;
+    }
+    EvaluateMember(member, std::move(std::get<std::vector<Combination>>(read)), separator, evaluation, memo);
+}
+
+Message VerdictMessage(const Evaluation& e, std::string_view separator, std::string_view folder) {
+    const MemberCheck& check = e.check;
+    const std::size_t total = check.combinations.size();
+    const std::size_t failing = static_cast<std::size_t>(std::count_if(
+        check.combinations.begin(), check.combinations.end(), [](const CombinationCheck& c) { return !c.adequate; }));
+    const std::string count = std::to_string(total) + (total == 1 ? " combinação" : " combinações");
+    std::string text = check.adequate ? "O pilar " + e.element + " é satisfatório quanto à resistência " +
+                                            (total == 1 ? "na " : "nas ") + count + ".\n"
+                                      : "O pilar " + e.element + " não é satisfatório quanto à resistência em " +
+                                            std::to_string(failing) + " " + (total == 1 ? "da " : "das ") + count +
+                                            ".\n";
+    if (check.governing) {
+        const Governing& g = *check.governing;
+        text += "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
+                std::string(SectionName(g.section)) + ", FS " + FactorRelation(g.factor, separator) + ".\n";
+    }
+    const std::size_t notes = e.notes.size();
+    if (notes == 1) {
+        text += "Há 1 observação de detalhamento no relatório.\n";
+    } else if (notes > 1) {
+        text += "Há " + std::to_string(notes) + " observações de detalhamento no relatório.\n";
+    }
+    const bool prescriptionBroken = column::BreaksAPrescription(e.notes);
+    if (prescriptionBroken) {
+        text += "O pilar não atende às prescrições da norma: veja as observações.\n";
+    }
+    text += FilesWrittenText(kReportFileName, kPictureFileName, folder);
+    return {text, check.adequate && !prescriptionBroken ? MessageIcon::Information : MessageIcon::Warning};
+}
+
+Message RunCalculation(const BoxTexts& texts, std::string_view separator, const ReportStamp& stamp,
+                       const PictureMaker& picture) {
+    const auto evaluation = std::make_unique<Evaluation>();
+    Evaluate(texts, separator, *evaluation);
+    if (evaluation->brokenRule) {
+        return {*evaluation->brokenRule, MessageIcon::Critical};
+    }
+    const Evaluation& e = *evaluation;
+    const std::optional<std::string> failed = WriteOutputFiles({
+        {kReportFileName, [&] { return LanceReportBytes(e, separator, stamp); }},
+        {kPictureFileName, [&] { return picture(e); }},
+    });
+    if (failed) {
+        return {CouldNotWriteText(*failed, CurrentFolderText()), MessageIcon::Critical};
+    }
+    return VerdictMessage(e, separator, CurrentFolderText());
+}
+
+}  // namespace sarvo::lance

@@ -1,0 +1,123 @@
+#include "programs/lance/lance_window.h"
+
+#include <memory>
+
+#include "programs/lance/batch.h"
+#include "programs/lance/lance_picture.h"
+#include "programs/lance/lance_run.h"
+#include "platform/window/message_texts.h"
+#include "platform/drawing/svg_drawing.h"
+
+namespace sarvo::lance {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Abre a janela do Sarvo Lance, que verifica um pilar retangular de concreto armado\n"
+    "entre dois pavimentos (NBR 6118:2023): a esbeltez, os efeitos locais de 2ª ordem\n"
+    "pelos métodos do pilar-padrão e a resistência em todas as combinações, e grava\n"
+    "SarvoLance.txt e SarvoLance.svg na pasta em que o programa foi aberto. Com --lote,\n"
+    "verifica sem janela os pilares de um arquivo CSV, uma linha por pilar e combinação,\n"
+    "e grava o resultado em outro (saída 0: todas verificadas; 2: alguma recusada, ou\n"
+    "erro de uso; 1: arquivo ilegível ou que não pôde ser gravado, ou a saída é a entrada).\n";
+
+// Far beyond any element's name, combination line or building's combinations (1000 of
+// them), and far within what the window lays out at once.
+constexpr design::BoxLimits kBoxLimits{400, 256 * 1024};
+
+constexpr design::ConsoleCommand kConsoleCommands[] = {
+    {"--lote", "ENTRADA.csv SAIDA.csv", 2, 2, &RunBatchCommand},
+};
+
+}  // namespace
+
+std::string HelpText() {
+    return JoinLines({
+        "Altere os campos da Entrada de Dados conforme seu caso; passe o mouse por cima dos dados para ver as "
+        "notações; use o separador decimal da sua configuração regional; Enter em qualquer campo de uma linha faz "
+        "o mesmo que Calcular;",
+        "A seção, as barras e os materiais são os do Sarvo Pilar; lex e ley são os comprimentos de flambagem "
+        "(NBR 6118, 15.6) das direções x (momento Mx, altura hx) e y (My, hy);",
+        "Combinações: uma por linha, um nome opcional e NSd, MxTopo, MxBase, MyTopo e MyBase, separados por "
+        "espaços, tabulações ou ponto e vírgula; um bloco copiado de uma planilha serve como está;",
+        "Os momentos são os do diagrama nas duas pontas, na convenção do Sarvo Pilar (Mx = NSd·ex, positivo "
+        "comprime a face x+): o mesmo sinal nas duas pontas é curvatura simples; não são os esforços de "
+        "extremidade de barra de um programa de pórtico, cujo sinal muda numa das pontas;",
+        "Os momentos de 1ª ordem já devem conter os efeitos globais de 2ª ordem (gama z ou P-Delta); aqui se "
+        "calculam gama n (13.2.3), a esbeltez, lambda1 e alfab (15.8.2) e os efeitos locais de 2ª ordem pela "
+        "curvatura aproximada (15.8.3.3.2) ou pela rigidez kapa aproximada (15.8.3.3.3), em cada direção;",
+        "Vale para pilares vinculados nas duas pontas sem cargas transversais (15.8.2 a e d), até lambda = 90; "
+        "pilares em balanço e com cargas transversais significativas não são cobertos;",
+        "Em cada combinação se verificam o Topo, a Base e a seção intermediária, onde há 2ª ordem, pelo FS com N "
+        "constante do Sarvo Pilar, e a envoltória mínima com 2ª ordem (15.3.2) pelo FSmín; a combinação é "
+        "satisfatória quando todos são pelo menos 1;",
+        "As observações de detalhamento ficam no relatório e sob o desenho; as prescrições, em vermelho, são "
+        "limites da norma que o pilar não atende;",
+        "Clique em Calcular para gravar SarvoLance.txt e SarvoLance.svg; cada cálculo substitui os arquivos "
+        "anteriores;",
+        "Muitos pilares de uma vez: sarvo-lance --lote ENTRADA.csv SAIDA.csv, com as colunas Elemento, fck, "
+        "fyk, Gmc, Gms, hx, hy, d', fi, nx, ny, lex, ley, Metodo (curvatura ou kapa), Combinacao, NSd, MxTopo, "
+        "MxBase, MyTopo e MyBase;",
+        "Clique Sair para fechar o programa.",
+    });
+}
+
+std::string AboutText() {
+    return JoinLines({
+        "Programa Sarvo Lance - Pilar entre pavimentos",
+        "Versão 2: dados a seção do pilar, os comprimentos de flambagem e as combinações de cálculo, o programa "
+        "calcula a esbeltez e os efeitos locais de 2ª ordem e verifica a resistência de todas as seções que "
+        "podem governar; cálculo pela NBR-6118/2023; seção retangular, diagrama parábola-retângulo.",
+        "Desenvolvimento: equipe do projeto Sarvo",
+        "Contato: pelo repositório do projeto Sarvo",
+    });
+}
+
+void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
+    RunFamilyMenuCommand(
+        command, window,
+        [&] {
+            const ReportStamp stamp = StampNow();
+            const Message message =
+                RunCalculation(ReadBoxTexts(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
+                    return SvgText(StampedPicture(LancePicture(evaluation, decimalSeparator),
+                                                  "Sarvo Lance — " + evaluation.element, stamp));
+                });
+            window.ShowMessage(message.text, message.icon);
+        },
+        &HelpText, &AboutText);
+}
+
+design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+    // The picture follows every keystroke: a changed line is the only combination checked
+    // again (the window's one thread draws it).
+    static CombinationMemo memo;
+    const auto evaluation = std::make_unique<Evaluation>();
+    Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation, &memo);
+    return LancePicture(*evaluation, decimalSeparator);
+}
+
+const design::WindowDescription& LanceWindow() {
+    static constexpr design::WindowDescription kWindow{
+        {"sarvo-lance", "Sarvo Lance", kUsage, kConsoleCommands},
+        "frmLance",
+        "Sarvo Lance",
+        "SarvoLanceWindow",
+        "sarvo-lance-32.png",
+        7020 + 8820 + 120,
+        120 + 7575 + 120,
+        kFrame,
+        kInputs,
+        kPicture,
+        design::kMenuBar,  // the family's menus; the commands above are this program's
+        &RunMenuCommand,
+        &DrawPicture,
+        true,  // the picture follows the boxes
+        true,  // tooltips over the boxes
+        true,  // Enter in a box of one line runs "Calcular"
+        kBoxLimits,
+    };
+    return kWindow;
+}
+
+}  // namespace sarvo::lance

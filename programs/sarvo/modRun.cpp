@@ -1,0 +1,77 @@
+#include "programs/sarvo/modRun.h"
+
+#include <array>
+#include <exception>
+#include <utility>
+
+#include "platform/numbers/number_reading.h"
+#include "programs/sarvo/calculation_error.h"
+#include "programs/sarvo/design_values.h"
+#include "programs/sarvo/report_file.h"
+#include "programs/sarvo/sarvo_window.h"
+#include "programs/sarvo/sweep.h"
+
+namespace sarvo::modRun {
+
+namespace {
+
+// The boxes in the order the run reads them, with the field each one fills.
+using design::SarvoBox;
+constexpr std::array<std::pair<SarvoBox, float DesignInput::*>, 10> kFields{{
+    {SarvoBox::txtbw, &DesignInput::bw},
+    {SarvoBox::txth, &DesignInput::h},
+    {SarvoBox::txtdl, &DesignInput::dl},
+    {SarvoBox::txtDtx, &DesignInput::Dtx},
+    {SarvoBox::txtfckMPa, &DesignInput::fck},
+    {SarvoBox::txtfykMPa, &DesignInput::fyk},
+    {SarvoBox::txtGmc, &DesignInput::Gmc},
+    {SarvoBox::txtGms, &DesignInput::Gms},
+    {SarvoBox::txtAs1, &DesignInput::As1},
+    {SarvoBox::txtAs2, &DesignInput::As2},
+}};
+
+// A field that is empty, not a number, or beyond the single-precision range.
+struct InputError : CalculationError {
+    using CalculationError::CalculationError;
+};
+
+float ReadField(RunWindow& window, std::string_view decimalSeparator, SarvoBox box) {
+    const std::optional<float> number = ReadSingle(window.ReadFieldText(box), decimalSeparator);
+    if (!number) {
+        throw InputError("a field is empty, not a number or beyond the single-precision range");
+    }
+    return *number;
+}
+
+void Calculate(RunWindow& window, std::string_view decimalSeparator) {
+    DesignInput input;
+    for (const auto& [box, field] : kFields) {
+        input.*field = ReadField(window, decimalSeparator, box);
+    }
+    const DesignValues values = DeriveDesignValues(input);
+    if (IncrementTooSmallToReachDepth(input, values)) {
+        // It would fail only after a table of millions of rows had replaced the report.
+        throw ArithmeticError("Dtx too small for x to reach d in single precision");
+    }
+
+    // Closed by its destructor on the failure path too, so the next run can open it.
+    ReportFile report(decimalSeparator);
+    report.Open();
+    report.WriteHeader(input, values.Epyd);
+    SweepNeutralAxis(input, values, [&report](const TableRow& row) { report.WriteRow(row); });
+    report.Close();
+}
+
+}  // namespace
+
+void RunCalculation(RunWindow& window, std::string_view decimalSeparator) {
+    try {
+        Calculate(window, decimalSeparator);
+    } catch (const std::exception&) {
+        window.ShowMessage(kFailureMessage, MessageIcon::Critical);
+        return;
+    }
+    window.ShowMessage(kSuccessMessage, MessageIcon::Information);
+}
+
+}  // namespace sarvo::modRun

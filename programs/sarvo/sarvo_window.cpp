@@ -1,0 +1,46 @@
+#include "programs/sarvo/sarvo_window.h"
+
+#include "programs/sarvo/help_texts.h"
+#include "programs/sarvo/modRun.h"
+#include "programs/sarvo/section_drawing.h"
+
+namespace sarvo::design {
+
+void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
+    RunFamilyMenuCommand(
+        command, window, [&] { modRun::RunCalculation(window, decimalSeparator); }, &HelpText, &AboutText);
+}
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "Abre a janela do Sarvo, que calcula NRd, MRd e a excentricidade e de uma seção\n"
+    "retangular de concreto armado sob flexão composta normal (NBR 6118:2023, domínios\n"
+    "3 e 4) e grava a tabela em Sarvo.txt, na pasta em que o programa foi aberto.\n";
+
+// The section model does not change with the boxes.
+Drawing DrawSectionModel(RunWindow&, std::string_view) { return SectionPicture(); }
+
+}  // namespace
+
+const WindowDescription& SarvoWindow() {
+    static constexpr WindowDescription kWindow{
+        {"sarvo", "Sarvo", kUsage},
+        kWindowName,
+        kWindowCaption,
+        "SarvoMainWindow",
+        "sarvo-32.png",
+        kClientWidth,
+        kClientHeight,
+        kFrame,
+        kInputs,
+        kPicture,
+        kMenuBar,
+        &RunMenuCommand,
+        &DrawSectionModel,
+        false,
+    };
+    return kWindow;
+}
+
+}  // namespace sarvo::design

@@ -1,9 +1,0 @@
-#include "qt/user_locale.h"
-
-#include <QLocale>
-
-namespace sarvo {
-
-std::string UserDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
-
-}  // namespace sarvo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+#include "platform/command_line/command_line.h"
+#include "platform/window/window_description.h"
+
+namespace sarvo {
+
+// `arguments` holds the program's name first, as argv does. Qt's own options for the
+// window (-platform, -style, ...) pass through to the window.
+CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::ProgramDesign& program);
+
+}  // namespace sarvo

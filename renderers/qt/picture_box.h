@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/drawing/drawing.h"
+
+namespace sarvo {
+
+// The picture box: a drawing scaled to the widget and drawn with antialiasing over its
+// background.
+class PictureBox : public QWidget {
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void SetDrawing(design::Drawing drawing);
+    const design::Drawing& drawing() const { return drawing_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    design::Drawing drawing_;
+};
+
+}  // namespace sarvo

@@ -1,0 +1,9 @@
+#include "renderers/qt/user_locale.h"
+
+#include <QLocale>
+
+namespace sarvo {
+
+std::string UserDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
+
+}  // namespace sarvo
