@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of the three Linux programs, from their launch to their window on a virtual X
-# server, taken in turns so that a busy machine slows them alike: the median of each
-# and its ratio to Sarvo's. Usage: bash bench/startup.sh [RUNS] (after bash scripts/build.sh).
+# Start-up of every Linux program of the family (build/programs.txt), from its launch to
+# its window on a virtual X server, taken in turns so that a busy machine slows them
+# alike: the median of each and its ratio to the first's. Usage: bash bench/startup.sh
+# [RUNS] (after bash scripts/build.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-11}
@@ -34,21 +35,25 @@ measure() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # The server is up once it answers.
 until xwininfo -root > /dev/null 2>&1; do sleep 0.05; done
-sarvo=()
-diagrama=()
-pilar=()
+declare -A times=()
+mapfile -t programs < build/programs.txt
 for _ in $(seq "$runs"); do
-  sarvo+=("$(measure Sarvo build/qt/sarvo)")
-  diagrama+=("$(measure "Sarvo Diagrama" build/qt/sarvo-diagrama)")
-  pilar+=("$(measure "Sarvo Pilar" build/qt/sarvo-pilar)")
+  for line in "${programs[@]}"; do
+    read -r command _ _ title <<< "$line"
+    times[$command]+="$(measure "$title" "build/qt/$command") "
+  done
 done
-s=$(printf '%s\n' "${sarvo[@]}" | median)
-d=$(printf '%s\n' "${diagrama[@]}" | median)
-p=$(printf '%s\n' "${pilar[@]}" | median)
-echo "sarvo: median ${s} ms of ${sarvo[*]}"
-echo "sarvo-diagrama: median ${d} ms of ${diagrama[*]}"
-echo "sarvo-pilar: median ${p} ms of ${pilar[*]}"
-awk -v s="$s" -v d="$d" 'BEGIN { printf "ratio sarvo-diagrama / sarvo: %.2f\n", d / s }'
-awk -v s="$s" -v p="$p" 'BEGIN { printf "ratio sarvo-pilar / sarvo: %.2f\n", p / s }'
+first=""
+for line in "${programs[@]}"; do
+  read -r command _ _ _ <<< "$line"
+  m=$(printf '%s\n' ${times[$command]} | median)
+  echo "$command: median ${m} ms of ${times[$command]}"
+  if [ -z "$first" ]; then
+    first=$command
+    first_median=$m
+  else
+    awk -v a="$m" -v b="$first_median" -v c="$command" -v f="$first" 'BEGIN { printf "ratio %s / %s: %.2f\n", c, f, a / b }'
+  fi
+done
 SCRIPT
 xvfb-run -a -s "-screen 0 1280x800x24" bash "$script" "$runs"

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang (AddressSanitizer, UBSan) in build-fuzz/ and runs each
-# for a bounded time: Sarvo's whole calculation, then Sarvo Diagrama's, Sarvo Pilar's, and
-# Sarvo Lance's combinations' text and batch.
+# for a bounded time: every program's, in the family's order, as build-fuzz/fuzzers.txt
+# lists them (a fuzzer and its seed corpus a line).
 #
 #   bash scripts/fuzz.sh --repeatable [seconds]   what the test command runs
 #   bash scripts/fuzz.sh [seconds]                a campaign
 #
-# --repeatable starts from the seed corpora in tests/fuzz/ alone, with a fixed random
+# --repeatable starts from the seed corpora in each program's fuzz/ folder alone, with a fixed random
 # seed, so every run tries the same inputs in the same order, as far as its time allows:
 # a test command that passed once passes again. A campaign takes a new seed each time
 # and grows its corpus in build-fuzz/, kept from one campaign to the next, so longer
-# campaigns go deeper; what they find is mended and its input added to tests/fuzz/.
+# campaigns go deeper; what they find is mended and its input added to the seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repeatable=0
@@ -24,12 +24,12 @@ root=$(pwd)
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_FUZZ=ON
 cmake --build build-fuzz --parallel "$(nproc)"
 
-# fuzz NAME CORPUS SEEDS
+# fuzz NAME SEEDS: the fuzzer NAME from the seed corpus folder SEEDS.
 fuzz() {
-  local name=$1 corpus=build-fuzz/$2 seeds=$3
+  local name=$1 seeds=$2 corpus=build-fuzz/${1%_fuzzer}-corpus
   local options=()
   if ((repeatable)); then
-    corpus=build-fuzz/repeatable-$2
+    corpus=build-fuzz/repeatable-${1%_fuzzer}-corpus
     rm -rf "$corpus"
     options=(-seed=20261213)
   fi
@@ -41,7 +41,7 @@ fuzz() {
   "build-fuzz/tests/fuzz/$name" "${options[@]}" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=1024 -print_final_stats=1 \
     -dict="$root/tests/fuzz/fields.dict" -artifact_prefix="$root/build-fuzz/artifacts/$name-" \
-    "$root/$corpus" "$root/tests/fuzz/$seeds" > "build-fuzz/$name.log" 2>&1
+    "$root/$corpus" "$seeds" > "build-fuzz/$name.log" 2>&1
   local status=$?
   set -e
   grep -v -E '^#[0-9]+' "build-fuzz/$name.log" | tail -n 60
@@ -51,8 +51,6 @@ fuzz() {
   return "$status"
 }
 
-fuzz run_calculation_fuzzer corpus corpus
-fuzz diagram_fuzzer diagram-corpus diagram_corpus
-fuzz pilar_fuzzer pilar-corpus pilar_corpus
-fuzz combinations_fuzzer combinations-corpus combinations_corpus
-fuzz batch_fuzzer batch-corpus batch_corpus
+while read -r name seeds; do
+  fuzz "$name" "$seeds"
+done < build-fuzz/fuzzers.txt

@@ -158,7 +158,7 @@ double ColumnSection::ConcreteStress(double strain) const {
 
 bool ColumnSection::Finite() const {
     const ColumnValues& v = values_;
-    if (!AllFinite({v.etac, v.n, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd, v.Ab, v.As, v.Nt, v.Nc, ForceScale()})) {
+    if (!numbers::AllFinite({v.etac, v.n, v.Epc2, v.Epcu, v.fcd, v.Sgcd, v.fyd, v.Epyd, v.Ab, v.As, v.Nt, v.Nc, ForceScale()})) {
         return false;
     }
     return std::all_of(bars_.begin(), bars_.end(),

@@ -19,7 +19,7 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     const double spacingY = (in.hy - 2 * in.dl) / (in.ny - 1);
     const double gap = std::min(spacingX, spacingY) - in.fi / 10;
     const double spacing = std::max(spacingX, spacingY);
-    auto number = [&](double value) { return SignificantText(value, separator); };
+    auto number = [&](double value) { return numbers::SignificantText(value, separator); };
 
     std::vector<DetailingNote> notes;
     auto prescription = [&](std::string text) { notes.push_back({std::move(text), true}); };

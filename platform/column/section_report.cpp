@@ -15,7 +15,7 @@ double ReportedTheta(double theta) {
     return turned < 0 ? turned + 360 : turned;
 }
 
-void WriteSectionData(ReportText& r, const ColumnInput& in) {
+void WriteSectionData(report::ReportText& r, const ColumnInput& in) {
     r.NumberLine("  fck(MPa)=", in.fck);
     r.NumberLine("  fyk(MPa)=", in.fyk);
     r.NumberLine("  Gmc=", in.Gmc);
@@ -28,7 +28,7 @@ void WriteSectionData(ReportText& r, const ColumnInput& in) {
     r.NumberLine("  ny=", in.ny);
 }
 
-void WriteSectionParameters(ReportText& r, const ColumnSection& section) {
+void WriteSectionParameters(report::ReportText& r, const ColumnSection& section) {
     const ColumnValues& v = section.values();
     r.NumberLine("  etac=", v.etac);
     r.NumberLine("  n=", v.n);
@@ -44,7 +44,7 @@ void WriteSectionParameters(ReportText& r, const ColumnSection& section) {
     r.NumberLine("  Nc=", v.Nc);
 }
 
-void WriteNotes(ReportText& r, const std::vector<DetailingNote>& notes) {
+void WriteNotes(report::ReportText& r, const std::vector<DetailingNote>& notes) {
     r.Line(" Observações");
     if (notes.empty()) {
         r.Line("  Nenhuma.");
@@ -54,7 +54,7 @@ void WriteNotes(ReportText& r, const std::vector<DetailingNote>& notes) {
     }
 }
 
-void WriteBars(ReportText& r, const ColumnSection& section) {
+void WriteBars(report::ReportText& r, const ColumnSection& section) {
     r.Line(" Barras");
     int k = 1;
     for (const Bar& bar : section.bars()) {

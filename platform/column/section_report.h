@@ -19,16 +19,16 @@ std::string_view DomainName(Domain domain);
 double ReportedTheta(double thetaDegrees);
 
 // "  fck(MPa)=25" to "  ny=5".
-void WriteSectionData(ReportText& r, const ColumnInput& in);
+void WriteSectionData(report::ReportText& r, const ColumnInput& in);
 
 // "  etac=" to "  Nc=": the parameters the check used.
-void WriteSectionParameters(ReportText& r, const ColumnSection& section);
+void WriteSectionParameters(report::ReportText& r, const ColumnSection& section);
 
 // " Observações" and each note on a line, "  Prescrição: <note>" for a broken limit, or
 // "  Nenhuma.".
-void WriteNotes(ReportText& r, const std::vector<DetailingNote>& notes);
+void WriteNotes(report::ReportText& r, const std::vector<DetailingNote>& notes);
 
 // " Barras" and a line a bar, "  <k> x=<g> y=<g>", counterclockwise from the corner (−, −).
-void WriteBars(ReportText& r, const ColumnSection& section);
+void WriteBars(report::ReportText& r, const ColumnSection& section);
 
 }  // namespace sarvo::column

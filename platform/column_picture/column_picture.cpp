@@ -111,12 +111,12 @@ void DrawSection(Picture& p, const column::ColumnSection& section, const std::op
     p.Text(kInk, {yEnd.x + 6, yEnd.y + 4}, kLabelSize, "y", TextAnchor::Start);
     p.Text(kInk, {right.x + 5, at(0, B / 2).y}, kLabelSize, "x+", TextAnchor::Start);
     p.Text(kInk, {at(-A / 2, 0).x, top.y - 5}, kLabelSize, "y+");
-    p.Text(kInk, {panel.centre.x, at(0, -B).y + 16}, kLabelSize, "hx = " + SignificantText(in.hx, p.separator()));
-    p.Text(kInk, {at(-A, 0).x - 6, panel.centre.y - 6}, kLabelSize, "hy = " + SignificantText(in.hy, p.separator()),
+    p.Text(kInk, {panel.centre.x, at(0, -B).y + 16}, kLabelSize, "hx = " + numbers::SignificantText(in.hx, p.separator()));
+    p.Text(kInk, {at(-A, 0).x - 6, panel.centre.y - 6}, kLabelSize, "hy = " + numbers::SignificantText(in.hy, p.separator()),
            TextAnchor::End);
     p.Text(kInk, {panel.centre.x, panel.barsBaseline}, kLabelSize,
-           std::to_string(section.values().bars) + " barras de " + SignificantText(in.fi, p.separator()) +
-               " mm, As = " + RoundedText(section.values().As, 2, p.separator()) + " cm²");
+           std::to_string(section.values().bars) + " barras de " + numbers::SignificantText(in.fi, p.separator()) +
+               " mm, As = " + numbers::RoundedText(section.values().As, 2, p.separator()) + " cm²");
 }
 
 MomentScale::MomentScale(const PlotArea& area, double minX, double maxX, double minY, double maxY)
@@ -152,10 +152,10 @@ void DrawAxes(Picture& p, const MomentScale& s) {
     p.Text(kInk, {origin.x + 6, s.area().top - 2}, kLabelSize, "MyRd (kN.cm)", TextAnchor::Start);
     const double low = std::min(s.LeftMost(), s.Lowest());
     const double high = std::max(s.RightMost(), s.Highest());
-    const int characters = design::LabelCharacters(low, high);
-    double step = design::TickStep(s.RightMost() - s.LeftMost(), s.area().right - s.area().left, characters, kLeastTickGap);
+    const int characters = drawing::LabelCharacters(low, high);
+    double step = drawing::TickStep(s.RightMost() - s.LeftMost(), s.area().right - s.area().left, characters, kLeastTickGap);
     // The vertical ticks' own step where the axes have scales of their own.
-    const double stepY = s.Different() ? design::TickStep(s.Highest() - s.Lowest(), s.area().bottom - s.area().top, 1, kLeastTickGap)
+    const double stepY = s.Different() ? drawing::TickStep(s.Highest() - s.Lowest(), s.area().bottom - s.area().top, 1, kLeastTickGap)
                                        : step;
     if (s.Different()) {
         p.Text(kInk, {s.area().right, s.area().bottom + 4}, kLabelSize - 1, "escalas diferentes", TextAnchor::End);
@@ -164,7 +164,7 @@ void DrawAxes(Picture& p, const MomentScale& s) {
         if (k != 0) {
             const double x = s(k * step, 0).x;
             p.Line(kInk, {x, origin.y - kTickHalfLength}, {x, origin.y + kTickHalfLength});
-            p.Text(kInk, {x, origin.y + 15}, kLabelSize, design::TickLabel(k * step, step, p.separator()));
+            p.Text(kInk, {x, origin.y + 15}, kLabelSize, drawing::TickLabel(k * step, step, p.separator()));
         }
     }
     step = stepY;
@@ -172,7 +172,7 @@ void DrawAxes(Picture& p, const MomentScale& s) {
         if (k != 0) {
             const double y = s(0, k * step).y;
             p.Line(kInk, {origin.x - kTickHalfLength, y}, {origin.x + kTickHalfLength, y});
-            p.Text(kInk, {origin.x - 6, y + 4}, kLabelSize, design::TickLabel(k * step, step, p.separator()),
+            p.Text(kInk, {origin.x - 6, y + 4}, kLabelSize, drawing::TickLabel(k * step, step, p.separator()),
                    TextAnchor::End);
         }
     }
@@ -202,8 +202,8 @@ MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<
         hold(-envelope->Mx, -envelope->My);
         hold(envelope->Mx, envelope->My);
     }
-    std::tie(minX, maxX) = design::Padded(minX, maxX);
-    std::tie(minY, maxY) = design::Padded(minY, maxY);
+    std::tie(minX, maxX) = drawing::Padded(minX, maxX);
+    std::tie(minY, maxY) = drawing::Padded(minY, maxY);
     const MomentScale s(area, minX, maxX, minY, maxY);
     DrawAxes(p, s);
     for (std::size_t i = 0; i < contour.size(); ++i) {
@@ -238,7 +238,7 @@ void DrawResisting(Picture& p, const MomentScale& s, double Mx, double My) {
     const double axis = s(0, 0).y;
     const bool onTheTicks = below > axis - 2 && below < axis + 20;
     p.Text(kCurve, {r.x + 6, onTheTicks ? r.y - 22 : below}, kLabelSize,
-           "R (" + RoundedText(Mx, 0, p.separator()) + ", " + RoundedText(My, 0, p.separator()) + ")",
+           "R (" + numbers::RoundedText(Mx, 0, p.separator()) + ", " + numbers::RoundedText(My, 0, p.separator()) + ")",
            TextAnchor::Start);
 }
 
@@ -275,7 +275,7 @@ void DrawNotes(Picture& p, const std::vector<column::DetailingNote>& notes, doub
         y += kVerdictLine;
     }
     y += 4;
-    const auto characters = static_cast<std::size_t>((width - 2 * kMargin) / design::kCharacterWidth);
+    const auto characters = static_cast<std::size_t>((width - 2 * kMargin) / drawing::kCharacterWidth);
     for (const column::DetailingNote& note : notes) {
         for (const std::string& line : Wrapped(note.text, characters)) {
             p.Text(note.prescription ? kInadequate : kInk, {kMargin, y}, kLabelSize, line, TextAnchor::Start);

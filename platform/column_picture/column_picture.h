@@ -19,13 +19,13 @@
 
 namespace sarvo::column_picture {
 
-using design::Colour;
-using design::Drawing;
-using design::Point;
-using design::Primitive;
-using design::Shape;
-using design::TextAnchor;
-using design::TextFace;
+using drawing::Colour;
+using drawing::Drawing;
+using drawing::Point;
+using drawing::Primitive;
+using drawing::Shape;
+using drawing::TextAnchor;
+using drawing::TextFace;
 
 inline constexpr Colour kInk{40, 40, 40};
 inline constexpr Colour kCurve{0, 70, 190};

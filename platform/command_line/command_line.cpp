@@ -1,6 +1,6 @@
 #include "platform/command_line/command_line.h"
 
-namespace sarvo {
+namespace sarvo::command_line {
 
 namespace {
 
@@ -11,20 +11,20 @@ constexpr std::string_view kOptions =
 
 }  // namespace
 
-std::string UsageText(const design::ProgramDesign& program) {
+std::string UsageText(const window::ProgramDesign& program) {
     std::string usage = "Uso: " + std::string(program.command) + " [opção]\n";
-    for (const design::ConsoleCommand& command : program.consoleCommands) {
+    for (const window::ConsoleCommand& command : program.consoleCommands) {
         usage += "     " + std::string(program.command) + " " + std::string(command.option) + " " +
                  std::string(command.operands) + "\n";
     }
     return usage + "\n" + std::string(program.usage) + "\n" + std::string(kOptions);
 }
 
-std::string VersionText(const design::ProgramDesign& program) {
+std::string VersionText(const window::ProgramDesign& program) {
     return std::string(program.name) + " " SARVO_VERSION "\n";
 }
 
-CommandLineOutcome UsageError(const design::ProgramDesign& program, std::string_view problem) {
+CommandLineOutcome UsageError(const window::ProgramDesign& program, std::string_view problem) {
     const std::string command(program.command);
     CommandLineOutcome outcome;
     outcome.openWindow = false;
@@ -33,12 +33,12 @@ CommandLineOutcome UsageError(const design::ProgramDesign& program, std::string_
     return outcome;
 }
 
-std::optional<int> RunConsoleCommand(std::span<const std::string> arguments, const design::ProgramDesign& program,
-                                     const design::CommandConsole& console) {
+std::optional<int> RunConsoleCommand(std::span<const std::string> arguments, const window::ProgramDesign& program,
+                                     const window::CommandConsole& console) {
     if (arguments.empty()) {
         return std::nullopt;
     }
-    for (const design::ConsoleCommand& command : program.consoleCommands) {
+    for (const window::ConsoleCommand& command : program.consoleCommands) {
         if (arguments.front() != command.option) {
             continue;
         }
@@ -54,7 +54,7 @@ std::optional<int> RunConsoleCommand(std::span<const std::string> arguments, con
     return std::nullopt;
 }
 
-CommandLineOutcome ReadArguments(std::span<const std::string> arguments, const design::ProgramDesign& program) {
+CommandLineOutcome ReadArguments(std::span<const std::string> arguments, const window::ProgramDesign& program) {
     CommandLineOutcome outcome;
     for (const std::string& argument : arguments) {
         if (!argument.starts_with('-') || argument == "-") {
@@ -76,4 +76,4 @@ CommandLineOutcome ReadArguments(std::span<const std::string> arguments, const d
     return outcome;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::command_line

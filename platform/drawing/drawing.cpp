@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace sarvo::design {
+namespace sarvo::drawing {
 
 std::array<Point, 3> ArrowHeadCorners(const Primitive& head) {
     const double length = std::hypot(head.to.x - head.from.x, head.to.y - head.from.y);
@@ -23,4 +23,4 @@ bool AllFinite(const Drawing& drawing) {
     });
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::drawing

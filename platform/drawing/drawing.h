@@ -9,7 +9,7 @@
 // platform scales to its picture box and draws in order over the background. Lines are
 // thin (one design pixel). Every renderer (Qt, the Windows GDI, SVG) draws the same list.
 
-namespace sarvo::design {
+namespace sarvo::drawing {
 
 struct Colour {
     std::uint8_t red;
@@ -72,4 +72,4 @@ struct Drawing {
     std::vector<Primitive> primitives;  // in drawing order
 };
 
-}  // namespace sarvo::design
+}  // namespace sarvo::drawing

@@ -11,7 +11,7 @@
 // The scales of the family's plots: round-number ticks that leave room for their
 // labels, margins around what must show, and the labels' text.
 
-namespace sarvo::design {
+namespace sarvo::drawing {
 
 // About this many pixels a character of a tick label, and the least gap between labels.
 inline constexpr double kCharacterWidth = 6.5;
@@ -54,10 +54,10 @@ inline std::string TickLabel(double value, double step, std::string_view separat
     constexpr double kLongestFixedStep = 1e6;
     constexpr double kShortestFixedStep = 1e-3;
     if (step >= kLongestFixedStep || step < kShortestFixedStep) {
-        return SignificantText(value, separator);
+        return numbers::SignificantText(value, separator);
     }
     const int decimals = std::max(0, -static_cast<int>(std::floor(std::log10(step) + 1e-9)));
-    return RoundedText(value, decimals, separator);
+    return numbers::RoundedText(value, decimals, separator);
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::drawing

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace sarvo::design {
+namespace sarvo::drawing {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::string SvgText(const Drawing& drawing) {
     return svg;
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::drawing

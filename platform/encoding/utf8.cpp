@@ -1,6 +1,6 @@
 #include "platform/encoding/utf8.h"
 
-namespace sarvo {
+namespace sarvo::encoding {
 
 bool IsValidUtf8(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -39,4 +39,4 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::encoding

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-namespace sarvo {
+namespace sarvo::encoding {
 
 // Whether the bytes are well-formed UTF-8 (Unicode's table 3-7): no overlong form, no
 // surrogate (ED A0 80 to ED BF BF), nothing past U+10FFFF.
 bool IsValidUtf8(std::string_view bytes);
 
-}  // namespace sarvo
+}  // namespace sarvo::encoding

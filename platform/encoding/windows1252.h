@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace sarvo {
+namespace sarvo::encoding {
 
 // UTF-8 text in the Windows-1252 code page, or nothing when a character has no place
 // in it (or the text is not valid UTF-8).
@@ -14,4 +14,4 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8);
 // Windows-1252 holds it as one character, else a period.
 std::string_view ReportSeparator(std::string_view utf8);
 
-}  // namespace sarvo
+}  // namespace sarvo::encoding

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <memory>
 
-namespace sarvo {
+namespace sarvo::encoding {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     return out;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::encoding

@@ -5,7 +5,7 @@
 #include <climits>
 #include <string>
 
-namespace sarvo {
+namespace sarvo::encoding {
 
 std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     if (utf8.empty()) {
@@ -41,4 +41,4 @@ std::optional<std::string> EncodeWindows1252(std::string_view utf8) {
     return out;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::encoding

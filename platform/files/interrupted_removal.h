@@ -8,7 +8,7 @@
 // lets the signal end the program as it would have. The few names alive at once live
 // in fixed slots, so the handler touches no allocator.
 
-namespace sarvo {
+namespace sarvo::files {
 
 // Registers `path` (an absolute or current-folder path); returns its slot, or -1 where
 // every slot is taken (the file is then only removed by the program's own paths).
@@ -17,4 +17,4 @@ int RegisterInterruptedRemoval(const std::string& path);
 // Forgets the slot: its file was renamed, removed or became whole.
 void ForgetInterruptedRemoval(int slot);
 
-}  // namespace sarvo
+}  // namespace sarvo::files

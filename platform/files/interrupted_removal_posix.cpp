@@ -8,7 +8,7 @@
 #include <cstring>
 #include <mutex>
 
-namespace sarvo {
+namespace sarvo::files {
 
 namespace {
 
@@ -76,4 +76,4 @@ void ForgetInterruptedRemoval(int slot) {
     slots[static_cast<std::size_t>(slot)].used.store(false);
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::files

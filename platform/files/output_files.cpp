@@ -6,7 +6,7 @@
 #include "platform/files/report_error.h"
 #include "platform/files/whole_file.h"
 
-namespace sarvo {
+namespace sarvo::files {
 
 std::optional<std::string> WriteOutputFiles(std::initializer_list<OutputFile> files) {
     for (const OutputFile& file : files) {
@@ -29,4 +29,4 @@ std::string CurrentFolderText() {
     return std::string(text.begin(), text.end());
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::files

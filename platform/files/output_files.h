@@ -9,7 +9,7 @@
 // What a program's "Calcular" writes: its files in turn (the report, then its picture),
 // each whole or not at all, in the current folder.
 
-namespace sarvo {
+namespace sarvo::files {
 
 struct OutputFile {
     std::string_view name;
@@ -26,4 +26,4 @@ std::optional<std::string> WriteOutputFiles(std::initializer_list<OutputFile> fi
 // names it; empty where the system cannot tell it.
 std::string CurrentFolderText();
 
-}  // namespace sarvo
+}  // namespace sarvo::files

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace sarvo {
+namespace sarvo::files {
 
 // Writes `bytes` as the file `name` (UTF-8; in the current folder, or a path), whole or
 // not at all: they go into a new temporary file in the same folder, which is then moved
@@ -45,4 +45,4 @@ private:
 // the input itself.
 bool SameExistingFile(const std::string& first, const std::string& second);
 
-}  // namespace sarvo
+}  // namespace sarvo::files

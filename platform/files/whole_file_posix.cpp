@@ -11,7 +11,7 @@
 #include "platform/files/report_error.h"
 #include "platform/files/whole_file.h"
 
-namespace sarvo {
+namespace sarvo::files {
 
 namespace {
 
@@ -208,4 +208,4 @@ bool SameExistingFile(const std::string& first, const std::string& second) {
            a.st_ino == b.st_ino;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::files

@@ -6,7 +6,7 @@
 #include "platform/files/report_error.h"
 #include "platform/files/whole_file.h"
 
-namespace sarvo {
+namespace sarvo::files {
 
 namespace {
 
@@ -201,4 +201,4 @@ bool SameExistingFile(const std::string& first, const std::string& second) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::files

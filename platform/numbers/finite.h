@@ -4,7 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
-namespace sarvo {
+namespace sarvo::numbers {
 
 // Whether every value is finite: what a calculation checks of what it stored, rather
 // than hoping for a trap.
@@ -12,4 +12,4 @@ inline bool AllFinite(std::initializer_list<double> values) {
     return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::numbers

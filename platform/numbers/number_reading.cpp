@@ -1,13 +1,8 @@
 #include "platform/numbers/number_reading.h"
 
-#include <cfloat>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <string>
-#include <system_error>
 
-namespace sarvo {
+namespace sarvo::numbers {
 
 namespace {
 
@@ -53,10 +48,9 @@ std::size_t TakeDigits(std::string_view& text, std::string& out) {
     return count;
 }
 
-// The number checked against the grammar and rewritten with a point, so that
-// from_chars, which knows no locale, converts it with one correct rounding; none when
-// the text breaks the grammar.
-std::optional<std::string> PlainNumber(std::string_view utf8, std::string_view decimalSeparator) {
+}  // namespace
+
+std::optional<std::string> PlainNumberText(std::string_view utf8, std::string_view decimalSeparator) {
     std::string_view text = Trim(utf8);
     std::string plain;
     plain.reserve(text.size() + 1);
@@ -92,44 +86,11 @@ std::optional<std::string> PlainNumber(std::string_view utf8, std::string_view d
     return plain;
 }
 
-// The value of a plain number in type T, rounded once; none beyond T's range, large or
-// small.
-template <typename T>
-std::optional<T> Convert(const std::string& plain) {
-    T value = 0;
-    const char* const end = plain.data() + plain.size();
-    const std::from_chars_result result = std::from_chars(plain.data(), end, value);
-    if (result.ec != std::errc() || result.ptr != end) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-}  // namespace
-
 bool IsBlank(std::string_view utf8) { return Trim(utf8).empty(); }
 
 std::optional<double> ReadNumber(std::string_view utf8, std::string_view decimalSeparator) {
-    const std::optional<std::string> plain = PlainNumber(utf8, decimalSeparator);
-    return plain ? Convert<double>(*plain) : std::nullopt;
+    const std::optional<std::string> plain = PlainNumberText(utf8, decimalSeparator);
+    return plain ? PlainNumberValue<double>(*plain) : std::nullopt;
 }
 
-std::optional<float> ReadSingle(std::string_view utf8, std::string_view decimalSeparator) {
-    const std::optional<std::string> plain = PlainNumber(utf8, decimalSeparator);
-    if (!plain) {
-        return std::nullopt;
-    }
-    if (const std::optional<float> single = Convert<float>(*plain)) {
-        return single;
-    }
-    // Beyond single precision's range: a magnitude too small for it rounds to zero (or
-    // to the nearest subnormal) as it always has; one too large, or beyond a double's
-    // range either way, is no number.
-    const std::optional<double> wide = Convert<double>(*plain);
-    if (!wide || !(std::fabs(*wide) < static_cast<double>(FLT_MAX))) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*wide);
-}
-
-}  // namespace sarvo
+}  // namespace sarvo::numbers

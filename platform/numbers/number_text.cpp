@@ -1,17 +1,15 @@
 #include "platform/numbers/number_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <string>
 
-namespace sarvo {
+namespace sarvo::numbers {
 
 namespace {
 
-char* ReplacePoint(char* begin, char* end, char separator) {
-    std::replace(begin, end, '.', separator);
-    return end;
-}
+// Room enough for any double in the general form.
+constexpr std::size_t kGeneralCapacity = 64;
+
 
 // Plain digits with a point and perhaps a minus sign: the sign dropped where every digit
 // is zero, the point replaced by the separator.
@@ -32,28 +30,8 @@ std::string WithSeparator(std::string_view plain, std::string_view separator) {
 
 }  // namespace
 
-namespace number_text_detail {
-
-char* WriteLargeFixed(char* out, float value, int decimals, char separator) {
-    // So large that the float is a whole number: no rounding happens.
-    char* end = std::to_chars(out, out + kNumberTextCapacity, value, std::chars_format::fixed, decimals).ptr;
-    return ReplacePoint(out, end, separator);
-}
-
-}  // namespace number_text_detail
-
-char* WriteGeneral(char* out, float value, char separator) {
-    if (value == 0) {
-        value = 0;  // a negative zero is not negative
-    }
-    *out++ = value < 0 ? '-' : ' ';
-    char* end = std::to_chars(out, out + kNumberTextCapacity - 1, std::fabs(value),
-                              std::chars_format::general, 7).ptr;
-    return ReplacePoint(out, end, separator);
-}
-
 std::string SignificantText(double value, std::string_view separator) {
-    char digits[kNumberTextCapacity];
+    char digits[kGeneralCapacity];
     const char* end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 7).ptr;
     return WithSeparator({digits, static_cast<std::size_t>(end - digits)}, separator);
 }
@@ -97,4 +75,4 @@ std::string CutText(double value, int decimals, std::string_view separator) {
     return WithSeparator(plain, separator);
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::numbers

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <utility>
 
-namespace sarvo {
+namespace sarvo::report {
 
 namespace {
 
@@ -29,21 +29,21 @@ ReportStamp StampAt(std::time_t time) {
 
 ReportStamp StampNow() { return StampAt(std::time(nullptr)); }
 
-design::Drawing StampedPicture(design::Drawing drawing, std::string_view program, const ReportStamp& stamp) {
+drawing::Drawing StampedPicture(drawing::Drawing drawing, std::string_view program, const ReportStamp& stamp) {
     constexpr double kBand = 24;
-    for (design::Primitive& primitive : drawing.primitives) {
+    for (drawing::Primitive& primitive : drawing.primitives) {
         primitive.from.y += kBand;
         primitive.to.y += kBand;
-        for (design::Point& point : primitive.points) {
+        for (drawing::Point& point : primitive.points) {
             point.y += kBand;
         }
     }
     drawing.height += kBand;
-    design::Primitive title{design::Shape::Text, {0, 0, 0}, {8, 16}, {8, 16}, 12,
+    drawing::Primitive title{drawing::Shape::Text, {0, 0, 0}, {8, 16}, {8, 16}, 12,
                             std::string(program) + " - versão " + stamp.version + " - " + stamp.when};
-    title.face = design::TextFace::Sans;
+    title.face = drawing::TextFace::Sans;
     drawing.primitives.insert(drawing.primitives.begin(), std::move(title));
     return drawing;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::report

@@ -9,7 +9,7 @@
 // What a report and its picture say of where they come from: the family's version and
 // the local time of "Calcular", as "13/12/2026 15:42".
 
-namespace sarvo {
+namespace sarvo::report {
 
 struct ReportStamp {
     std::string version;  // "2.0"
@@ -24,6 +24,6 @@ ReportStamp StampNow();
 
 // A picture for a design report: `drawing` moved down under a band that names the
 // program, the version and the time, "Sarvo Pilar - versão 2.0 - 13/12/2026 15:42".
-design::Drawing StampedPicture(design::Drawing drawing, std::string_view program, const ReportStamp& stamp);
+drawing::Drawing StampedPicture(drawing::Drawing drawing, std::string_view program, const ReportStamp& stamp);
 
-}  // namespace sarvo
+}  // namespace sarvo::report

@@ -8,7 +8,7 @@
 // The text of a report as the family writes it, before it is put in its code page:
 // lines ended by CR LF, numbers as C's "%.7g" writes them with the user's separator.
 
-namespace sarvo {
+namespace sarvo::report {
 
 class ReportText {
 public:
@@ -21,7 +21,7 @@ public:
 
     void Number(std::string_view label, double value) {
         text_ += label;
-        text_ += SignificantText(value, separator_);
+        text_ += numbers::SignificantText(value, separator_);
     }
 
     void NumberLine(std::string_view label, double value) {
@@ -46,4 +46,4 @@ inline double FactorAsWritten(double factor) {
     return factor < 1 && factor > kLargestBelowOne ? kLargestBelowOne : factor;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::report

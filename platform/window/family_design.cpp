@@ -1,6 +1,6 @@
 #include "platform/window/family_design.h"
 
-namespace sarvo::design {
+namespace sarvo::window {
 
 std::optional<std::string> BrokenValueRule(const InputDesign& input, double value) {
     switch (input.rule) {
@@ -25,4 +25,4 @@ std::optional<std::string> BrokenValueRule(const InputDesign& input, double valu
     return std::nullopt;
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::window

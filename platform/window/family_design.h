@@ -9,7 +9,7 @@
 // each with its label, tooltip, start-up text, place in the frame and rule, and the menu
 // bar. A program takes a box as it is, or gives it another place in its tab order.
 
-namespace sarvo::design {
+namespace sarvo::window {
 
 inline constexpr InputDesign kFckInput{"txtfckMPa", {1080, 480, 975, 375}, "20", 1, "Label5", "fck(MPa)",
                                        {120, 600, 975, 255}, "Resistência característica do concreto à compressão",
@@ -85,4 +85,4 @@ inline constexpr MenuDesign kMenuBar[] = {
     {"mnuExit2", "Sair", MenuCommand::Exit, {}},
 };
 
-}  // namespace sarvo::design
+}  // namespace sarvo::window

@@ -2,7 +2,7 @@
 
 #include "platform/numbers/number_reading.h"
 
-namespace sarvo {
+namespace sarvo::window {
 
 std::string CouldNotWriteText(std::string_view name, std::string_view folder) {
     return "Não foi possível gravar " + std::string(name) + " em " + std::string(folder) + ".";
@@ -14,7 +14,7 @@ std::string FilesWrittenText(std::string_view report, std::string_view picture, 
 
 std::string InvalidValueText(std::string_view text, std::string_view label, std::string_view separator) {
     const bool comma = separator == ",";
-    if ((comma || separator == ".") && ReadNumber(text, comma ? "." : ",")) {
+    if ((comma || separator == ".") && numbers::ReadNumber(text, comma ? "." : ",")) {
         return "Valor inválido em " + std::string(label) + (comma ? ": use vírgula" : ": use ponto") +
                " como separador decimal.";
     }
@@ -32,22 +32,22 @@ std::string JoinLines(std::initializer_list<std::string_view> lines) {
     return text;
 }
 
-void RunFamilyMenuCommand(design::MenuCommand command, RunWindow& window, const std::function<void()>& calculate,
+void RunFamilyMenuCommand(window::MenuCommand command, RunWindow& window, const std::function<void()>& calculate,
                           std::string (*helpText)(), std::string (*aboutText)()) {
     switch (command) {
-        case design::MenuCommand::Run:
+        case window::MenuCommand::Run:
             calculate();
             break;
-        case design::MenuCommand::Help:
+        case window::MenuCommand::Help:
             window.ShowMessage(helpText(), MessageIcon::None, std::string(kHelpTitle));
             break;
-        case design::MenuCommand::About:
+        case window::MenuCommand::About:
             window.ShowMessage(aboutText(), MessageIcon::None, std::string(kAboutTitle));
             break;
-        case design::MenuCommand::None:
-        case design::MenuCommand::Exit:
+        case window::MenuCommand::None:
+        case window::MenuCommand::Exit:
             break;
     }
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::window

@@ -11,7 +11,7 @@
 // The help and about boxes of every program of the family: their titles, and their
 // texts made of lines.
 
-namespace sarvo {
+namespace sarvo::window {
 
 inline constexpr const char* kHelpTitle = "Ajuda:";
 inline constexpr const char* kAboutTitle = "Sobre";
@@ -34,7 +34,7 @@ std::string JoinLines(std::initializer_list<std::string_view> lines);
 // A program's menu commands: Calcular runs `calculate`; Ajuda and Sobre show the
 // program's texts in a box with no icon, under their titles; Exit and None are the
 // platform's to handle and do nothing here.
-void RunFamilyMenuCommand(design::MenuCommand command, RunWindow& window, const std::function<void()>& calculate,
+void RunFamilyMenuCommand(window::MenuCommand command, RunWindow& window, const std::function<void()>& calculate,
                           std::string (*helpText)(), std::string (*aboutText)());
 
-}  // namespace sarvo
+}  // namespace sarvo::window

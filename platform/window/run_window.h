@@ -7,7 +7,7 @@
 // What a calculation run needs of the main window: the texts of its boxes and
 // a message box. The window implements it; tests and tools may stand in for it.
 
-namespace sarvo {
+namespace sarvo::window {
 
 enum class MessageIcon { None, Information, Warning, Critical };
 
@@ -32,4 +32,4 @@ public:
                              const std::optional<std::string>& title = std::nullopt) = 0;
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::window

@@ -1,6 +1,6 @@
 #include "platform/window/window_description.h"
 
-namespace sarvo::design {
+namespace sarvo::window {
 
 std::string StartupText(const InputDesign& input, std::string_view decimalSeparator) {
     // A name or a choice is not a number.
@@ -37,4 +37,4 @@ std::optional<std::string> BoxLimitMessage(std::u16string_view text, const BoxLi
     return std::nullopt;
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::window

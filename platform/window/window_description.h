@@ -15,7 +15,7 @@
 // an inch: 15 a pixel at 96 dots per inch); a control inside the frame is placed from
 // the frame's corner. Texts are UTF-8.
 
-namespace sarvo::design {
+namespace sarvo::window {
 
 struct TwipsRect {
     int left;
@@ -148,7 +148,7 @@ struct WindowDescription {
     // Exit and None are the platform's to handle and do nothing here.
     void (*runMenuCommand)(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
     // The picture for the boxes as they stand.
-    Drawing (*drawPicture)(RunWindow& window, std::string_view decimalSeparator);
+    drawing::Drawing (*drawPicture)(RunWindow& window, std::string_view decimalSeparator);
     // Whether the picture follows the boxes as they are typed, or stays as drawn at start.
     bool pictureFollowsBoxes;
     // Whether a box shows its quantity's tooltip as its label does (otherwise only the
@@ -168,4 +168,4 @@ std::optional<std::string> BoxLimitMessage(std::u16string_view text, const BoxLi
 // name's or a choice's text as designed.
 std::string StartupText(const InputDesign& input, std::string_view decimalSeparator);
 
-}  // namespace sarvo::design
+}  // namespace sarvo::window

@@ -15,13 +15,13 @@ namespace sarvo::diagrama {
 
 namespace {
 
-using design::Colour;
-using design::Drawing;
-using design::Point;
-using design::Primitive;
-using design::Shape;
-using design::TextAnchor;
-using design::TextFace;
+using drawing::Colour;
+using drawing::Drawing;
+using drawing::Point;
+using drawing::Primitive;
+using drawing::Shape;
+using drawing::TextAnchor;
+using drawing::TextFace;
 
 constexpr Colour kInk{40, 40, 40};         // axes, ticks and their labels
 constexpr Colour kCurve{0, 70, 190};
@@ -89,7 +89,7 @@ public:
         drawing_.primitives.push_back({Shape::Text, colour, at, at, size, std::move(text), TextFace::Sans, anchor});
     }
 
-    std::string Number(double value, double step) const { return design::TickLabel(value, step, separator_); }
+    std::string Number(double value, double step) const { return drawing::TickLabel(value, step, separator_); }
 
     std::string_view separator() const { return separator_; }
     Drawing Take() { return std::move(drawing_); }
@@ -102,7 +102,7 @@ private:
 // Whether a tick label of `characters` centred at `at` would cover one of the domain
 // names; such a label is left out, its tick stays.
 bool Covers(Point at, double characters, const std::vector<Point>& names) {
-    const double halfWidth = design::kCharacterWidth * characters / 2 + design::kCharacterWidth;
+    const double halfWidth = drawing::kCharacterWidth * characters / 2 + drawing::kCharacterWidth;
     return std::any_of(names.begin(), names.end(), [&](Point name) {
         return std::fabs(name.x - at.x) < halfWidth && std::fabs(name.y - at.y) < kLabelSize + 2;
     });
@@ -117,7 +117,7 @@ void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN,
     p.Text(kInk, {kRight, originY - 7}, kLabelSize, "MRd (kN.cm)", TextAnchor::End);
     p.Text(kInk, {originX + 6, kTop - 12}, kLabelSize, "NRd (kN)", TextAnchor::Start);
 
-    const double stepM = design::TickStep(maxM - minM, kRight - kLeft, design::LabelCharacters(minM, maxM), 0);
+    const double stepM = drawing::TickStep(maxM - minM, kRight - kLeft, drawing::LabelCharacters(minM, maxM), 0);
     for (double k = std::ceil(minM / stepM); k * stepM <= maxM; ++k) {
         const double x = s.X(k * stepM);
         if (k == 0) {
@@ -129,7 +129,7 @@ void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN,
             p.Text(kInk, {x, originY + 15}, kLabelSize, std::move(label));
         }
     }
-    const double stepN = design::TickStep(maxN - minN, kBottom - kTop, 0, kLeastVerticalGap);
+    const double stepN = drawing::TickStep(maxN - minN, kBottom - kTop, 0, kLeastVerticalGap);
     for (double k = std::ceil(minN / stepN); k * stepN <= maxN; ++k) {
         const double y = s.Y(k * stepN);
         if (k == 0) {
@@ -137,7 +137,7 @@ void DrawAxes(Picture& p, const Scale& s, double minM, double maxM, double minN,
         }
         p.Line(kInk, {originX - kTickHalfLength, y}, {originX + kTickHalfLength, y});
         std::string label = p.Number(k * stepN, stepN);
-        const double width = design::kCharacterWidth * static_cast<double>(label.size());
+        const double width = drawing::kCharacterWidth * static_cast<double>(label.size());
         if (!Covers({originX - 6 - width / 2, y + 4}, static_cast<double>(label.size()), names)) {
             p.Text(kInk, {originX - 6, y + 4}, kLabelSize, std::move(label), TextAnchor::End);
         }
@@ -198,7 +198,7 @@ Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::str
         return MessageInstead(decimalSeparator, *evaluation.brokenRule);
     }
     Drawing drawing = DrawDiagram(evaluation, decimalSeparator);
-    if (!design::AllFinite(drawing)) {
+    if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
         return MessageInstead(decimalSeparator, ::sarvo::diagrama::kOutOfRangeMessage);
     }
@@ -226,8 +226,8 @@ Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string
         minN = std::min(minN, f.N);
         maxN = std::max(maxN, f.N);
     }
-    std::tie(minM, maxM) = design::Padded(minM, maxM);
-    std::tie(minN, maxN) = design::Padded(minN, maxN);
+    std::tie(minM, maxM) = drawing::Padded(minM, maxM);
+    std::tie(minN, maxN) = drawing::Padded(minN, maxN);
     const Scale s(minM, maxM, minN, maxN);
 
     const std::vector<Point> names = DrawCurve(p, s, diagram);
@@ -244,7 +244,7 @@ Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string
     p.Line(kPair, {pair.x - kCrossHalfSize, pair.y + kCrossHalfSize}, {pair.x + kCrossHalfSize, pair.y - kCrossHalfSize});
     const bool adequate = check.Adequate();
     p.Text(adequate ? kAdequate : kInadequate, verdictAt, kVerdictSize,
-           "FS " + FactorRelation(check.FS, p.separator()) +
+           "FS " + numbers::FactorRelation(check.FS, p.separator()) +
                (adequate ? ": satisfatório" : ": insatisfatório"));
     return p.Take();
 }

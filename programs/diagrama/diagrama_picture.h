@@ -16,6 +16,6 @@ namespace sarvo::diagrama {
 
 inline constexpr double kDiagramPictureSize = 480;
 
-design::Drawing DiagramPicture(const Evaluation& evaluation, std::string_view decimalSeparator);
+drawing::Drawing DiagramPicture(const Evaluation& evaluation, std::string_view decimalSeparator);
 
 }  // namespace sarvo::diagrama

@@ -41,7 +41,7 @@ constexpr std::string_view kDomainNames[kDomainCount] = {"1", "2", "3", "4", "4a
 std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& values,
                                const InteractionDiagram& diagram, const DesignCheck& check,
                                std::string_view decimalSeparator) {
-    ReportText r(ReportSeparator(decimalSeparator));
+    report::ReportText r(encoding::ReportSeparator(decimalSeparator));
     r.Line(" Programa Sarvo Diagrama - Flexão Composta Normal");
     r.Line(" Cálculo pela NBR-6118:2023 Domínios 1 a 5");
     r.Line(" Unidades: F=kN L=cm Ep=%");
@@ -69,10 +69,10 @@ std::string DiagramReportBytes(const DiagramInput& input, const DiagramValues& v
     } else {
         r.NumberLine("  NRd=", check.NRd);
         r.NumberLine("  MRd=", check.MRd);
-        r.NumberLine("  FS=", FactorAsWritten(check.FS));
+        r.NumberLine("  FS=", report::FactorAsWritten(check.FS));
         r.Line(check.Adequate() ? "  O arranjo é satisfatório." : "  O arranjo não é satisfatório.");
     }
-    return ReportBytes(r.text());
+    return report::ReportBytes(r.text());
 }
 
 }  // namespace sarvo::diagrama

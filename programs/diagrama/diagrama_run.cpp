@@ -24,7 +24,7 @@ constexpr double DiagramInput::*kBoxFields[kBoxCount] = {
 // The rule a box's value breaks after it read as a number, given the boxes before it:
 // the family's rule of a shared box, or this program's bound on d'.
 std::optional<std::string> BrokenValueRule(Box box, double value, const DiagramInput& before) {
-    if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
+    if (std::optional<std::string> broken = window::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
         return broken;
     }
     if (box == Box::dl && !(value > 0 && value < before.h / 2)) {
@@ -35,7 +35,7 @@ std::optional<std::string> BrokenValueRule(Box box, double value, const DiagramI
 
 std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, DiagramInput& input) {
     for (int i = 0; i < kBoxCount; ++i) {
-        const std::optional<double> value = ReadNumber(texts[i], separator);
+        const std::optional<double> value = numbers::ReadNumber(texts[i], separator);
         if (!value) {
             return "Valor inválido em " + std::string(kInputs[i].caption) + ".";
         }
@@ -117,15 +117,15 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator,
     if (check.nullForces) {
         text += "Os esforços de cálculo são nulos.\n";
     } else {
-        text += "NRd = " + RoundedText(check.NRd, 1, separator) + " kN e MRd = " + RoundedText(check.MRd, 1, separator) +
+        text += "NRd = " + numbers::RoundedText(check.NRd, 1, separator) + " kN e MRd = " + numbers::RoundedText(check.MRd, 1, separator) +
                 " kN.cm na direção de NSd e MSd;\n";
-        text += "Fator de segurança " + FactorRelation(check.FS, separator) + ".\n";
+        text += "Fator de segurança " + numbers::FactorRelation(check.FS, separator) + ".\n";
     }
-    text += FilesWrittenText(kDiagramReportName, kPictureFileName, folder);
-    return {text, check.Adequate() ? MessageIcon::Information : MessageIcon::Warning};
+    text += window::FilesWrittenText(kDiagramReportName, kPictureFileName, folder);
+    return {text, check.Adequate() ? window::MessageIcon::Information : window::MessageIcon::Warning};
 }
 
-BoxTexts ReadBoxTexts(RunWindow& window) {
+BoxTexts ReadBoxTexts(window::RunWindow& window) {
     BoxTexts texts;
     for (int i = 0; i < kBoxCount; ++i) {
         texts[i] = window.ReadFieldText(i);
@@ -138,17 +138,17 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator,
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, decimalSeparator, *evaluation);
     if (evaluation->brokenRule) {
-        return {*evaluation->brokenRule, MessageIcon::Critical};
+        return {*evaluation->brokenRule, window::MessageIcon::Critical};
     }
     const Evaluation& e = *evaluation;
-    const std::optional<std::string> failed = WriteOutputFiles({
+    const std::optional<std::string> failed = files::WriteOutputFiles({
         {kDiagramReportName, [&] { return DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator); }},
         {kPictureFileName, [&] { return picture(e); }},
     });
     if (failed) {
-        return {CouldNotWriteText(*failed, CurrentFolderText()), MessageIcon::Critical};
+        return {window::CouldNotWriteText(*failed, files::CurrentFolderText()), window::MessageIcon::Critical};
     }
-    return VerdictMessage(e, decimalSeparator, CurrentFolderText());
+    return VerdictMessage(e, decimalSeparator, files::CurrentFolderText());
 }
 
 }  // namespace sarvo::diagrama

@@ -16,13 +16,13 @@
 namespace sarvo::diagrama {
 
 // The texts of the window's eleven boxes, in tab order.
-BoxTexts ReadBoxTexts(RunWindow& window);
+BoxTexts ReadBoxTexts(window::RunWindow& window);
 
 inline constexpr const char* kPictureFileName = "SarvoDiagrama.svg";
 
 struct Message {
     std::string text;
-    MessageIcon icon;
+    window::MessageIcon icon;
 };
 
 // The lines of the verdict box for an evaluation that broke no rule, with N and M to one

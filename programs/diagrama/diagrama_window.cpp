@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
 
 // A paragraph a line: the box wraps them to its width, so no sentence breaks midway.
 std::string HelpText() {
-    return JoinLines({
+    return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
         "Passe o mouse por cima dos dados para ver as notações;",
         "Use o separador decimal da sua configuração regional;",
@@ -49,7 +49,7 @@ std::string HelpText() {
 }
 
 std::string AboutText() {
-    return JoinLines({
+    return window::JoinLines({
         "Programa Sarvo Diagrama Flexão Composta Normal",
         "Versão 2: dados fck, fyk, Gamac, Gamas, bw, h, d', As1, As2, NSd e MSd, o programa desenha o diagrama "
         "de interação NRd x MRd da seção e verifica o par de cálculo pelo fator de segurança FS na direção de NSd "
@@ -60,8 +60,8 @@ std::string AboutText() {
     });
 }
 
-void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
-    RunFamilyMenuCommand(
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
+    window::RunFamilyMenuCommand(
         command, window,
         [&] {
             const ::sarvo::diagrama::Message message = ::sarvo::diagrama::RunCalculation(
@@ -74,15 +74,15 @@ void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_
         &HelpText, &AboutText);
 }
 
-design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator) {
     // The diagram is some forty kilobytes: kept off the stack.
     const auto evaluation = std::make_unique<::sarvo::diagrama::Evaluation>();
     ::sarvo::diagrama::Evaluate(::sarvo::diagrama::ReadBoxTexts(window), decimalSeparator, *evaluation);
     return DiagramPicture(*evaluation, decimalSeparator);
 }
 
-const design::WindowDescription& DiagramaWindow() {
-    static constexpr design::WindowDescription kWindow{
+const window::WindowDescription& DiagramaWindow() {
+    static constexpr window::WindowDescription kWindow{
         {"sarvo-diagrama", "Sarvo Diagrama", kUsage},
         "frmDiagrama",
         "Sarvo Diagrama",
@@ -93,7 +93,7 @@ const design::WindowDescription& DiagramaWindow() {
         kFrame,
         kInputs,
         kPicture,
-        design::kMenuBar,  // the family's menus; the commands below are this program's
+        window::kMenuBar,  // the family's menus; the commands below are this program's
         &RunMenuCommand,
         &DrawPicture,
         true,

@@ -13,20 +13,20 @@
 
 namespace sarvo::diagrama {
 
-inline constexpr design::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 4815}, 13};
+inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 4815}, 13};
 
 // In tab order; the first box has the focus at start. The family's boxes in their
 // places, and NSd and MSd in a sixth row.
-inline constexpr design::InputDesign kInputs[] = {
-    design::kFckInput,
-    design::kFykInput,
-    design::kGmcInput,
-    design::kGmsInput,
-    design::kBwInput,
-    design::kHInput,
-    design::kDlInput,
-    design::InTabOrder(design::kAs1Input, 8),
-    design::InTabOrder(design::kAs2Input, 9),
+inline constexpr window::InputDesign kInputs[] = {
+    window::kFckInput,
+    window::kFykInput,
+    window::kGmcInput,
+    window::kGmsInput,
+    window::kBwInput,
+    window::kHInput,
+    window::kDlInput,
+    window::InTabOrder(window::kAs1Input, 8),
+    window::InTabOrder(window::kAs2Input, 9),
     {"txtNSd", {1080, 4080, 975, 375}, "300", 10, "Label30", "NSd(kN)", {240, 4200, 855, 255},
      "Força normal de cálculo (compressão positiva)"},
     {"txtMSd", {3360, 4080, 975, 375}, "6000", 11, "Label31", "MSd(kNcm)", {2280, 4200, 1095, 255},
@@ -38,15 +38,15 @@ inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
 // The boxes by this program's names for them, at their places in kInputs (tab order,
 // which is the order their rules are checked in).
 enum class Box { fck, fyk, Gmc, Gms, bw, h, dl, As1, As2, NSd, MSd };
-static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxAt(kInputs, int(Box::fyk), "txtfykMPa") &&
-              design::BoxAt(kInputs, int(Box::Gmc), "txtGmc") && design::BoxAt(kInputs, int(Box::Gms), "txtGms") &&
-              design::BoxAt(kInputs, int(Box::bw), "txtbw") && design::BoxAt(kInputs, int(Box::h), "txth") &&
-              design::BoxAt(kInputs, int(Box::dl), "txtdl") && design::BoxAt(kInputs, int(Box::As1), "txtAs1") &&
-              design::BoxAt(kInputs, int(Box::As2), "txtAs2") && design::BoxAt(kInputs, int(Box::NSd), "txtNSd") &&
-              design::BoxAt(kInputs, int(Box::MSd), "txtMSd") && kBoxCount == 11);
+static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxAt(kInputs, int(Box::fyk), "txtfykMPa") &&
+              window::BoxAt(kInputs, int(Box::Gmc), "txtGmc") && window::BoxAt(kInputs, int(Box::Gms), "txtGms") &&
+              window::BoxAt(kInputs, int(Box::bw), "txtbw") && window::BoxAt(kInputs, int(Box::h), "txth") &&
+              window::BoxAt(kInputs, int(Box::dl), "txtdl") && window::BoxAt(kInputs, int(Box::As1), "txtAs1") &&
+              window::BoxAt(kInputs, int(Box::As2), "txtAs2") && window::BoxAt(kInputs, int(Box::NSd), "txtNSd") &&
+              window::BoxAt(kInputs, int(Box::MSd), "txtMSd") && kBoxCount == 11);
 
 // 480 x 480 pixels at 96 dots per inch, beside the frame.
-inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
+inline constexpr window::PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
                                         "SarvoDiagramPicture"};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
@@ -56,11 +56,11 @@ std::string HelpText();
 std::string AboutText();
 
 // Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
-void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator);
 
 // The picture for the boxes as they stand: the diagram and the check, or a broken rule.
-design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
+drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator);
 
-const design::WindowDescription& DiagramaWindow();
+const window::WindowDescription& DiagramaWindow();
 
 }  // namespace sarvo::diagrama

@@ -123,7 +123,7 @@ std::string Encoded(const std::string& utf8, const Dialect& d) {
     if (d.utf8) {
         return utf8;
     }
-    return EncodeWindows1252(utf8).value_or(utf8);
+    return encoding::EncodeWindows1252(utf8).value_or(utf8);
 }
 
 RowOutcome CheckRow(const CsvRecord& record, const std::array<std::size_t, kColumnCount>& at, std::size_t columns,
@@ -155,7 +155,7 @@ RowOutcome CheckRow(const CsvRecord& record, const std::array<std::size_t, kColu
     }
     std::array<double, 5> values{};
     for (int i = kNSd; i <= kMyBase; ++i) {
-        const std::optional<double> value = ReadNumber(NumberText(record.fields[at[i]], d), separator);
+        const std::optional<double> value = numbers::ReadNumber(NumberText(record.fields[at[i]], d), separator);
         if (!value) {
             return refuse("Valor inválido em " + std::string(kColumnNames[i]) + ".");
         }
@@ -169,7 +169,7 @@ RowOutcome CheckRow(const CsvRecord& record, const std::array<std::size_t, kColu
     const CombinationCheck& c = e.check.combinations[0];
     const SectionCheck* intermediate = c.sections.size() > 2 ? &c.sections[2] : nullptr;
     auto number = [&](std::optional<double> value) {
-        return delimiter + (value ? QuotedField(SignificantText(*value, d.outputSeparator), d.delimiter) : "");
+        return delimiter + (value ? QuotedField(numbers::SignificantText(*value, d.outputSeparator), d.delimiter) : "");
     };
     auto when = [](bool applies, double value) { return applies ? std::optional<double>(value) : std::nullopt; };
     RowOutcome row;
@@ -265,7 +265,7 @@ InputFile ScanInput(const std::string& input) {
     if (mark) {
         record.fields.front().erase(0, 3);
     }
-    bool utf8 = IsValidUtf8(record.raw);
+    bool utf8 = encoding::IsValidUtf8(record.raw);
     file.columns = record.fields.size();
     for (int c = 0; c < kColumnCount; ++c) {
         std::size_t found = file.columns;
@@ -280,7 +280,7 @@ InputFile ScanInput(const std::string& input) {
         file.at[c] = found;
     }
     while (reader.Next(record)) {
-        utf8 = utf8 && IsValidUtf8(record.raw);
+        utf8 = utf8 && encoding::IsValidUtf8(record.raw);
     }
     if (reader.Problem() != CsvProblem::None) {
         throw Failure{ProblemText(input, reader)};
@@ -293,7 +293,7 @@ InputFile ScanInput(const std::string& input) {
 }
 
 // Reads, checks and writes the rows a chunk at a time; whether some row was refused.
-bool CheckFile(const std::string& input, const InputFile& file, WholeFileWriter& out, const BatchConsole& console,
+bool CheckFile(const std::string& input, const InputFile& file, files::WholeFileWriter& out, const BatchConsole& console,
                unsigned threads) {
     const Dialect& d = file.dialect;
     std::ifstream in = OpenInput(input);
@@ -355,17 +355,17 @@ int RunBatch(const std::string& input, const std::string& output, const BatchCon
     }
     try {
         OpenInput(input);
-        if (SameExistingFile(input, output)) {
+        if (files::SameExistingFile(input, output)) {
             throw Failure{output + " é o próprio arquivo de entrada."};
         }
         const InputFile file = ScanInput(input);
-        WholeFileWriter out(output);
+        files::WholeFileWriter out(output);
         const bool refused = CheckFile(input, file, out, console, threads);
         out.Commit();
         return refused ? kBatchRowsRefused : kBatchAllChecked;
     } catch (const Failure& failure) {
         console.error(failure.message + "\n");
-    } catch (const ReportError&) {
+    } catch (const files::ReportError&) {
         console.error("Não foi possível gravar " + output + ".\n");
     }
     return kBatchFileError;

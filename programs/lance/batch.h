@@ -25,7 +25,7 @@ inline constexpr int kBatchAllChecked = 0;
 inline constexpr int kBatchFileError = 1;
 inline constexpr int kBatchRowsRefused = 2;
 
-using BatchConsole = design::CommandConsole;
+using BatchConsole = window::CommandConsole;
 
 // The whole command: `input` and `output` are paths (UTF-8). Returns the exit status:
 // 0 when every row was checked, 2 when some row was refused (its message in

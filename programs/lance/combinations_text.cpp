@@ -53,7 +53,7 @@ bool FitsTheReport(std::string_view utf8, std::size_t longest) {
             return false;
         }
     }
-    return EncodeWindows1252(utf8).has_value();
+    return encoding::EncodeWindows1252(utf8).has_value();
 }
 
 std::variant<std::vector<Combination>, std::string> ReadCombinations(std::string_view text,
@@ -83,7 +83,7 @@ std::variant<std::vector<Combination>, std::string> ReadCombinations(std::string
         const std::string prefix = "Combinação " + std::to_string(k) + ": ";
         std::vector<std::string_view> fields = Fields(lines[k - 1]);
         std::string_view name;
-        if (!ReadNumber(fields.front(), separator)) {
+        if (!numbers::ReadNumber(fields.front(), separator)) {
             name = fields.front();
             fields.erase(fields.begin());
         }
@@ -92,7 +92,7 @@ std::variant<std::vector<Combination>, std::string> ReadCombinations(std::string
         }
         std::array<double, 5> values{};
         for (std::size_t i = 0; i < kFields.size(); ++i) {
-            const std::optional<double> value = ReadNumber(fields[i], separator);
+            const std::optional<double> value = numbers::ReadNumber(fields[i], separator);
             if (!value) {
                 return prefix + "valor inválido em " + kFields[i] + ".";
             }

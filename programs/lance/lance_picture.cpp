@@ -68,7 +68,7 @@ void DrawGoverning(Picture& p, const Evaluation& e) {
         DrawContourPlot(p, kPlot, column::MirroredContour(contour.quarter()), points,
                         c.envelopeApplies ? std::optional(MomentPair{c.Mxmin, c.Mymin}) : std::nullopt);
     p.Text(kInk, {middle, kTitleBaseline}, kLabelSize + 1,
-           "Contorno de " + c.factored.name + " em NRd = NSd = " + SignificantText(c.factored.NSd, p.separator()) +
+           "Contorno de " + c.factored.name + " em NRd = NSd = " + numbers::SignificantText(c.factored.NSd, p.separator()) +
                " kN");
     p.Text(kInk, {middle, kLegendBaseline}, kLabelSize - 1,
            "— contorno   - - envoltória   × T, B, I: seções   • R: resistente");
@@ -92,11 +92,11 @@ void DrawGoverning(Picture& p, const Evaluation& e) {
 
 void DrawTable(Picture& p, const Evaluation& e, double& y) {
     const MemberCheck& check = e.check;
-    std::string slenderness = "lambda x = " + RoundedText(check.lambdaX, 1, p.separator()) + "   lambda y = " +
-                              RoundedText(check.lambdaY, 1, p.separator()) + "   " +
+    std::string slenderness = "lambda x = " + numbers::RoundedText(check.lambdaX, 1, p.separator()) + "   lambda y = " +
+                              numbers::RoundedText(check.lambdaY, 1, p.separator()) + "   " +
                               (e.member.method == Method::Curvature ? "curvatura aproximada" : "rigidez kapa aproximada");
     if (check.gammaN > 1) {
-        slenderness += "   gama n = " + RoundedText(check.gammaN, 2, p.separator());
+        slenderness += "   gama n = " + numbers::RoundedText(check.gammaN, 2, p.separator());
     }
     p.Text(kInk, {16, y}, kTextSize, slenderness, TextAnchor::Start);
     y += kRow * 1.4;
@@ -117,9 +117,9 @@ void DrawTable(Picture& p, const Evaluation& e, double& y) {
         const double size = governing ? kTextSize + 1 : kTextSize;  // the governing one stands out
         const std::string mark = governing ? "» " : "";
         p.Text(colour, {kColumns[0], y}, size, mark + c.factored.name, TextAnchor::Start);
-        p.Text(colour, {kColumns[1], y}, size, SignificantText(c.factored.NSd, p.separator()), TextAnchor::Start);
+        p.Text(colour, {kColumns[1], y}, size, numbers::SignificantText(c.factored.NSd, p.separator()), TextAnchor::Start);
         p.Text(colour, {kColumns[2], y}, size, c.envelopeApplies ? SecondOrder(c) : "-", TextAnchor::Start);
-        p.Text(colour, {kColumns[3], y}, size, least ? FactorText(*least, p.separator()) : "-", TextAnchor::Start);
+        p.Text(colour, {kColumns[3], y}, size, least ? numbers::FactorText(*least, p.separator()) : "-", TextAnchor::Start);
         y += kRow;
     }
     if (shown < check.combinations.size()) {
@@ -137,7 +137,7 @@ void DrawVerdict(Picture& p, const Evaluation& e, double y) {
         const Governing& g = *check.governing;
         p.Text(kInk, {middle, y}, kVerdictSize,
                "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
-                   std::string(SectionName(g.section)) + ", FS " + FactorRelation(g.factor, p.separator()));
+                   std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, p.separator()));
         y += kRow + 2;
     }
     p.Text(check.adequate ? kAdequate : kInadequate, {middle, y}, kVerdictSize,
@@ -156,7 +156,7 @@ Drawing LancePicture(const Evaluation& e, std::string_view separator) {
         }
         p.Text(kInadequate, {kPictureWidth / 2, e.section ? kTableTop : 40}, kVerdictSize - 1, *e.brokenRule);
         Drawing drawing = p.Take();
-        return design::AllFinite(drawing) ? drawing : Drawing{};
+        return drawing::AllFinite(drawing) ? drawing : Drawing{};
     }
     const MemberCheck& check = e.check;
     std::optional<column::ContourPoint> resisting;
@@ -175,7 +175,7 @@ Drawing LancePicture(const Evaluation& e, std::string_view separator) {
     DrawTable(p, e, y);
     DrawVerdict(p, e, y);
     Drawing drawing = p.Take();
-    if (!design::AllFinite(drawing)) {
+    if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
         Picture message(kPictureWidth, kPictureHeight, separator);
         message.Text(kInadequate, {kPictureWidth / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeMessage));

@@ -15,6 +15,6 @@ namespace sarvo::lance {
 inline constexpr double kPictureWidth = 588;
 inline constexpr double kPictureHeight = 505;
 
-design::Drawing LancePicture(const Evaluation& evaluation, std::string_view decimalSeparator);
+drawing::Drawing LancePicture(const Evaluation& evaluation, std::string_view decimalSeparator);
 
 }  // namespace sarvo::lance

@@ -11,7 +11,7 @@ namespace sarvo::lance {
 
 namespace {
 
-void WriteDirection(ReportText& r, char name, const DirectionEffects& d) {
+void WriteDirection(report::ReportText& r, char name, const DirectionEffects& d) {
     r.text() += std::string("  Direção ") + name + ":";
     r.Number(" M1dmín=", d.M1dMin);
     r.Number(" MA=", d.MA);
@@ -30,7 +30,7 @@ void WriteDirection(ReportText& r, char name, const DirectionEffects& d) {
     r.NumberLine(" Mdtot=", d.MdTot);
 }
 
-void WriteSection(ReportText& r, const SectionCheck& s) {
+void WriteSection(report::ReportText& r, const SectionCheck& s) {
     r.text() += "  " + std::string(SectionName(s.kind)) + ":";
     r.Number(" Mx=", s.Mx);
     r.Number(" My=", s.My);
@@ -38,7 +38,7 @@ void WriteSection(ReportText& r, const SectionCheck& s) {
         r.Line(" FS=-");
         return;
     }
-    r.Number(" FS=", FactorAsWritten(*s.FS));
+    r.Number(" FS=", report::FactorAsWritten(*s.FS));
     if (s.resisting) {
         r.text() += " Dom=";
         r.text() += column::DomainName(s.resisting->point.domain);
@@ -47,7 +47,7 @@ void WriteSection(ReportText& r, const SectionCheck& s) {
     r.Line("");
 }
 
-void WriteCombination(ReportText& r, std::size_t k, const CombinationCheck& c, double gammaN,
+void WriteCombination(report::ReportText& r, std::size_t k, const CombinationCheck& c, double gammaN,
                       const column::ColumnValues& values) {
     const Combination& f = c.factored;
     r.Line(" Combinação " + std::to_string(k) + ": " + f.name);
@@ -69,7 +69,7 @@ void WriteCombination(ReportText& r, std::size_t k, const CombinationCheck& c, d
     if (c.envelopeApplies) {
         r.Number("  Envoltória mínima: Mxmín=", c.Mxmin);
         r.Number(" Mymín=", c.Mymin);
-        r.NumberLine(" FSmín=", FactorAsWritten(c.FSmin));
+        r.NumberLine(" FSmín=", report::FactorAsWritten(c.FSmin));
     } else {
         r.Line("  Envoltória mínima: não se aplica.");
     }
@@ -83,8 +83,8 @@ void WriteCombination(ReportText& r, std::size_t k, const CombinationCheck& c, d
 
 }  // namespace
 
-std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSeparator, const ReportStamp& stamp) {
-    ReportText r(ReportSeparator(decimalSeparator));
+std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSeparator, const report::ReportStamp& stamp) {
+    report::ReportText r(encoding::ReportSeparator(decimalSeparator));
     const MemberCheck& check = e.check;
     const column::ColumnSection& section = *e.section;
     r.Line(" Programa Sarvo Lance - Pilar entre pavimentos: esbeltez, 2ª ordem local e flexão oblíqua");
@@ -114,13 +114,13 @@ std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSepara
         r.Number("  Mais desfavorável: " + std::to_string(g.combination + 1) + " (" +
                      check.combinations[g.combination].factored.name + "), " + std::string(SectionName(g.section)) +
                      ", FS=",
-                 FactorAsWritten(g.factor));
+                 report::FactorAsWritten(g.factor));
         r.Line("");
     }
     r.Line(check.adequate ? "  O pilar é satisfatório quanto à resistência."
                           : "  O pilar não é satisfatório quanto à resistência.");
     column::WriteNotes(r, e.notes);
-    return ReportBytes(r.text());
+    return report::ReportBytes(r.text());
 }
 
 }  // namespace sarvo::lance

@@ -17,6 +17,6 @@ namespace sarvo::lance {
 struct Evaluation;
 
 std::string LanceReportBytes(const Evaluation& evaluation, std::string_view decimalSeparator,
-                             const ReportStamp& stamp);
+                             const report::ReportStamp& stamp);
 
 }  // namespace sarvo::lance

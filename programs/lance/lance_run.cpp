@@ -25,7 +25,7 @@ std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].c
 std::optional<std::string> BrokenSlenderness(char direction, double le, double h, std::string_view separator) {
     const double lambda = nbr6118::Slenderness(le, h);
     if (!(lambda <= 90)) {
-        return std::string("lambda de ") + direction + " = " + SignificantText(lambda, separator) +
+        return std::string("lambda de ") + direction + " = " + numbers::SignificantText(lambda, separator) +
                " passa de 90: os métodos aproximados não se aplicam (NBR 6118, 15.8.3.3).";
     }
     return std::nullopt;
@@ -35,11 +35,11 @@ std::optional<std::string> BrokenSlenderness(char direction, double le, double h
 std::optional<std::string> ReadNumberBoxes(const BoxTexts& texts, std::string_view separator, MemberInput& member) {
     for (int i = 0; i <= static_cast<int>(Box::ley); ++i) {
         const Box box = static_cast<Box>(i);
-        const std::optional<double> value = ReadNumber(texts[i], separator);
+        const std::optional<double> value = numbers::ReadNumber(texts[i], separator);
         if (!value) {
-            return InvalidValueText(texts[i], Label(box), separator);
+            return window::InvalidValueText(texts[i], Label(box), separator);
         }
-        if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[i], *value)) {
+        if (std::optional<std::string> broken = window::BrokenValueRule(kInputs[i], *value)) {
             return broken;
         }
         if (i < column::kSectionBoxCount) {
@@ -67,10 +67,10 @@ std::optional<std::string> ReadNumberBoxes(const BoxTexts& texts, std::string_vi
 bool CheckFinite(const MemberCheck& check) {
     return std::all_of(check.combinations.begin(), check.combinations.end(), [](const CombinationCheck& c) {
         const Combination& f = c.factored;
-        bool finite = AllFinite({f.NSd, f.MxTop, f.MxBase, f.MyTop, f.MyBase, c.x.MdTot, c.y.MdTot, c.x.envelope,
+        bool finite = numbers::AllFinite({f.NSd, f.MxTop, f.MxBase, f.MyTop, f.MyBase, c.x.MdTot, c.y.MdTot, c.x.envelope,
                               c.y.envelope, c.x.intermediate, c.y.intermediate, c.Mxmin, c.Mymin, c.FSmin});
         for (const SectionCheck& s : c.sections) {
-            finite = finite && AllFinite({s.Mx, s.My, s.FS.value_or(0)});
+            finite = finite && numbers::AllFinite({s.Mx, s.My, s.FS.value_or(0)});
         }
         return finite;
     });
@@ -90,7 +90,7 @@ std::string_view SectionName(std::optional<SectionKind> kind) {
     return "";
 }
 
-BoxTexts ReadBoxTexts(RunWindow& window) {
+BoxTexts ReadBoxTexts(window::RunWindow& window) {
     BoxTexts texts;
     for (int i = 0; i < kBoxCount; ++i) {
         texts[i] = window.ReadFieldText(i);
@@ -171,7 +171,7 @@ Message VerdictMessage(const Evaluation& e, std::string_view separator, std::str
     if (check.governing) {
         const Governing& g = *check.governing;
         text += "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
-                std::string(SectionName(g.section)) + ", FS " + FactorRelation(g.factor, separator) + ".\n";
+                std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, separator) + ".\n";
     }
     const std::size_t notes = e.notes.size();
     if (notes == 1) {
@@ -183,26 +183,26 @@ Message VerdictMessage(const Evaluation& e, std::string_view separator, std::str
     if (prescriptionBroken) {
         text += "O pilar não atende às prescrições da norma: veja as observações.\n";
     }
-    text += FilesWrittenText(kReportFileName, kPictureFileName, folder);
-    return {text, check.adequate && !prescriptionBroken ? MessageIcon::Information : MessageIcon::Warning};
+    text += window::FilesWrittenText(kReportFileName, kPictureFileName, folder);
+    return {text, check.adequate && !prescriptionBroken ? window::MessageIcon::Information : window::MessageIcon::Warning};
 }
 
-Message RunCalculation(const BoxTexts& texts, std::string_view separator, const ReportStamp& stamp,
+Message RunCalculation(const BoxTexts& texts, std::string_view separator, const report::ReportStamp& stamp,
                        const PictureMaker& picture) {
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, separator, *evaluation);
     if (evaluation->brokenRule) {
-        return {*evaluation->brokenRule, MessageIcon::Critical};
+        return {*evaluation->brokenRule, window::MessageIcon::Critical};
     }
     const Evaluation& e = *evaluation;
-    const std::optional<std::string> failed = WriteOutputFiles({
+    const std::optional<std::string> failed = files::WriteOutputFiles({
         {kReportFileName, [&] { return LanceReportBytes(e, separator, stamp); }},
         {kPictureFileName, [&] { return picture(e); }},
     });
     if (failed) {
-        return {CouldNotWriteText(*failed, CurrentFolderText()), MessageIcon::Critical};
+        return {window::CouldNotWriteText(*failed, files::CurrentFolderText()), window::MessageIcon::Critical};
     }
-    return VerdictMessage(e, separator, CurrentFolderText());
+    return VerdictMessage(e, separator, files::CurrentFolderText());
 }
 
 }  // namespace sarvo::lance

@@ -15,14 +15,14 @@
 namespace sarvo::lance {
 
 // The texts of the window's fifteen boxes, in tab order.
-BoxTexts ReadBoxTexts(RunWindow& window);
+BoxTexts ReadBoxTexts(window::RunWindow& window);
 
 inline constexpr const char* kReportFileName = "SarvoLance.txt";
 inline constexpr const char* kPictureFileName = "SarvoLance.svg";
 
 struct Message {
     std::string text;
-    MessageIcon icon;
+    window::MessageIcon icon;
 };
 
 // The lines of the verdict box for an evaluation that broke no rule, naming `folder`.
@@ -36,7 +36,7 @@ using PictureMaker = std::function<std::string(const Evaluation&)>;
 // and gives the box to show: the broken rule's or the first failed write's (both
 // critical, and nothing more is written), or the verdict's (information when every
 // combination is adequate and every prescription met, warning otherwise).
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const ReportStamp& stamp,
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const report::ReportStamp& stamp,
                        const PictureMaker& picture);
 
 }  // namespace sarvo::lance

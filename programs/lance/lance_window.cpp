@@ -23,16 +23,16 @@ constexpr std::string_view kUsage =
 
 // Far beyond any element's name, combination line or building's combinations (1000 of
 // them), and far within what the window lays out at once.
-constexpr design::BoxLimits kBoxLimits{400, 256 * 1024};
+constexpr window::BoxLimits kBoxLimits{400, 256 * 1024};
 
-constexpr design::ConsoleCommand kConsoleCommands[] = {
+constexpr window::ConsoleCommand kConsoleCommands[] = {
     {"--lote", "ENTRADA.csv SAIDA.csv", 2, 2, &RunBatchCommand},
 };
 
 }  // namespace
 
 std::string HelpText() {
-    return JoinLines({
+    return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso; passe o mouse por cima dos dados para ver as "
         "notações; use o separador decimal da sua configuração regional; Enter em qualquer campo de uma linha faz "
         "o mesmo que Calcular;",
@@ -63,7 +63,7 @@ std::string HelpText() {
 }
 
 std::string AboutText() {
-    return JoinLines({
+    return window::JoinLines({
         "Programa Sarvo Lance - Pilar entre pavimentos",
         "Versão 2: dados a seção do pilar, os comprimentos de flambagem e as combinações de cálculo, o programa "
         "calcula a esbeltez e os efeitos locais de 2ª ordem e verifica a resistência de todas as seções que "
@@ -73,14 +73,14 @@ std::string AboutText() {
     });
 }
 
-void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
-    RunFamilyMenuCommand(
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
+    window::RunFamilyMenuCommand(
         command, window,
         [&] {
-            const ReportStamp stamp = StampNow();
+            const report::ReportStamp stamp = report::StampNow();
             const Message message =
                 RunCalculation(ReadBoxTexts(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
-                    return SvgText(StampedPicture(LancePicture(evaluation, decimalSeparator),
+                    return SvgText(report::StampedPicture(LancePicture(evaluation, decimalSeparator),
                                                   "Sarvo Lance — " + evaluation.element, stamp));
                 });
             window.ShowMessage(message.text, message.icon);
@@ -88,7 +88,7 @@ void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_
         &HelpText, &AboutText);
 }
 
-design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator) {
     // The picture follows every keystroke: a changed line is the only combination checked
     // again (the window's one thread draws it).
     static CombinationMemo memo;
@@ -97,8 +97,8 @@ design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator
     return LancePicture(*evaluation, decimalSeparator);
 }
 
-const design::WindowDescription& LanceWindow() {
-    static constexpr design::WindowDescription kWindow{
+const window::WindowDescription& LanceWindow() {
+    static constexpr window::WindowDescription kWindow{
         {"sarvo-lance", "Sarvo Lance", kUsage, kConsoleCommands},
         "frmLance",
         "Sarvo Lance",
@@ -109,7 +109,7 @@ const design::WindowDescription& LanceWindow() {
         kFrame,
         kInputs,
         kPicture,
-        design::kMenuBar,  // the family's menus; the commands above are this program's
+        window::kMenuBar,  // the family's menus; the commands above are this program's
         &RunMenuCommand,
         &DrawPicture,
         true,  // the picture follows the boxes

@@ -14,7 +14,7 @@
 
 namespace sarvo::lance {
 
-inline constexpr design::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 6780, 7575}, 17};
+inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 6780, 7575}, 17};
 
 inline constexpr std::string_view kMethods[] = {"Curvatura aproximada", "Rigidez kapa aproximada"};
 
@@ -22,33 +22,33 @@ inline constexpr std::string_view kStartupCombinations =
     "ELU1 1200 3000 -1500 6000 2000\nELU2 900 1000 1000 0 0\nELU3 1500 0 0 0 0\n";
 
 // In tab order; the first box has the focus at start.
-inline constexpr design::InputDesign kInputs[] = {
-    design::WithStartupText(design::kFckInput, "25"),
-    design::kFykInput,
-    design::kGmcInput,
-    design::kGmsInput,
-    design::kHxInput,
-    design::kHyInput,
-    design::kColumnDlInput,
-    design::kFiInput,
-    design::kNxInput,
-    design::kNyInput,
+inline constexpr window::InputDesign kInputs[] = {
+    window::WithStartupText(window::kFckInput, "25"),
+    window::kFykInput,
+    window::kGmcInput,
+    window::kGmsInput,
+    window::kHxInput,
+    window::kHyInput,
+    window::kColumnDlInput,
+    window::kFiInput,
+    window::kNxInput,
+    window::kNyInput,
     {"txtlex", {1080, 4080, 975, 375}, "280", 11, "Label50", "lex(cm)", {180, 4200, 915, 255},
-     "Comprimento de flambagem na direção x (NBR 6118, 15.6)", design::InputKind::Line, {},
-     design::ValueRule::NotNegative},
+     "Comprimento de flambagem na direção x (NBR 6118, 15.6)", window::InputKind::Line, {},
+     window::ValueRule::NotNegative},
     {"txtley", {3360, 4080, 975, 375}, "280", 12, "Label51", "ley(cm)", {2460, 4200, 915, 255},
-     "Comprimento de flambagem na direção y (NBR 6118, 15.6)", design::InputKind::Line, {},
-     design::ValueRule::NotNegative},
+     "Comprimento de flambagem na direção y (NBR 6118, 15.6)", window::InputKind::Line, {},
+     window::ValueRule::NotNegative},
     {"cboMetodo", {1200, 4800, 3135, 375}, "Curvatura aproximada", 13, "Label52", "Método", {240, 4920, 915, 255},
      "Método dos efeitos locais de 2ª ordem, para todas as combinações (NBR 6118, 15.8.3.3)",
-     design::InputKind::Choice, kMethods},
+     window::InputKind::Choice, kMethods},
     {"txtElemento", {1200, 5520, 3135, 375}, "P1", 14, "Label53", "Elemento", {120, 5640, 1035, 255},
-     "Nome do pilar no relatório e no desenho, até 40 caracteres", design::InputKind::Text},
+     "Nome do pilar no relatório e no desenho, até 40 caracteres", window::InputKind::Text},
     {"txtCombinacoes", {120, 6480, 6540, 1020}, kStartupCombinations, 15, "Label54",
      "nome  NSd  MxTopo  MxBase  MyTopo  MyBase (kN, kN.cm)", {120, 6180, 6540, 255},
      "Uma combinação por linha: nome (opcional), NSd, MxTopo, MxBase, MyTopo e MyBase, os momentos do diagrama "
      "nas duas pontas (mesmo sinal: curvatura simples), não os esforços de extremidade de barra",
-     design::InputKind::Lines},
+     window::InputKind::Lines},
 };
 
 inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
@@ -56,14 +56,14 @@ inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
 // The boxes by this program's names for them, at their places in kInputs (tab order,
 // which is the order their rules are checked in); the first ten are the section's.
 enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, lex, ley, method, element, combinations };
-static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxAt(kInputs, int(Box::ny), "txtny") &&
-              design::BoxAt(kInputs, int(Box::lex), "txtlex") && design::BoxAt(kInputs, int(Box::ley), "txtley") &&
-              design::BoxAt(kInputs, int(Box::method), "cboMetodo") &&
-              design::BoxAt(kInputs, int(Box::element), "txtElemento") &&
-              design::BoxAt(kInputs, int(Box::combinations), "txtCombinacoes") && kBoxCount == 15);
+static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxAt(kInputs, int(Box::ny), "txtny") &&
+              window::BoxAt(kInputs, int(Box::lex), "txtlex") && window::BoxAt(kInputs, int(Box::ley), "txtley") &&
+              window::BoxAt(kInputs, int(Box::method), "cboMetodo") &&
+              window::BoxAt(kInputs, int(Box::element), "txtElemento") &&
+              window::BoxAt(kInputs, int(Box::combinations), "txtCombinacoes") && kBoxCount == 15);
 
 // 588 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr design::PictureDesign kPicture{"Picture1", {7020, 120, 8820, 7575}, 16, "Pilar e combinações",
+inline constexpr window::PictureDesign kPicture{"Picture1", {7020, 120, 8820, 7575}, 16, "Pilar e combinações",
                                                 "SarvoLancePicture"};
 
 // The instructions, the conventions and the methods' scope, a paragraph a line.
@@ -73,11 +73,11 @@ std::string HelpText();
 std::string AboutText();
 
 // Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
-void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator);
 
 // The picture for the boxes as they stand.
-design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
+drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator);
 
-const design::WindowDescription& LanceWindow();
+const window::WindowDescription& LanceWindow();
 
 }  // namespace sarvo::lance

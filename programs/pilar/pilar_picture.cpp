@@ -33,7 +33,7 @@ void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint
                                                                 : std::nullopt);
     const double middle = (kPlot.left + kPlot.right) / 2;
     p.Text(kInk, {middle, kTitleBaseline}, kLabelSize + 1,
-           "Contorno em NRd = NSd = " + SignificantText(in.NSd, p.separator()) + " kN");
+           "Contorno em NRd = NSd = " + numbers::SignificantText(in.NSd, p.separator()) + " kN");
     p.Text(kInk, {middle, kLegendBaseline}, kLabelSize - 1,
            "— contorno   - - envoltória mínima   × S: cálculo   • R: resistente");
     if (check.nullMoments) {
@@ -57,10 +57,10 @@ void DrawVerdictAndNotes(Picture& p, const Evaluation& e) {
     } else {
         p.Text(kInk, {middle, y}, kVerdictSize,
                check.nullMoments ? std::string("Momentos de cálculo nulos")
-                                 : "FS " + FactorRelation(check.FS, sep) + " (momentos, N constante)");
+                                 : "FS " + numbers::FactorRelation(check.FS, sep) + " (momentos, N constante)");
         y += kLineHeight;
         p.Text(kInk, {middle, y}, kVerdictSize,
-               check.envelopeApplies ? "Envoltória mínima: FS " + FactorRelation(check.FSmin, sep)
+               check.envelopeApplies ? "Envoltória mínima: FS " + numbers::FactorRelation(check.FSmin, sep)
                                      : std::string("Envoltória mínima: não se aplica (NSd ≤ 0)"));
         y += kLineHeight;
         const bool adequate = check.Adequate();
@@ -90,7 +90,7 @@ Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSepar
         p.Text(kInadequate, {(kPlot.left + kPlot.right) / 2, (kPlot.top + kPlot.bottom) / 2}, kVerdictSize - 1,
                *evaluation.brokenRule);
         Drawing drawing = p.Take();
-        return AllFinite(drawing) ? drawing : MessageInstead(decimalSeparator, *evaluation.brokenRule);
+        return drawing::AllFinite(drawing) ? drawing : MessageInstead(decimalSeparator, *evaluation.brokenRule);
     }
     Picture p(kPictureWidth, kPictureHeight, decimalSeparator, kDrawnDirections + 200);
     DrawSection(p, *evaluation.section, evaluation.check.resisting, kSectionPanel);
@@ -100,7 +100,7 @@ Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSepar
     }
     DrawVerdictAndNotes(p, evaluation);
     Drawing drawing = p.Take();
-    if (!AllFinite(drawing)) {
+    if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
         return MessageInstead(decimalSeparator, kOutOfRangeMessage);
     }

@@ -20,6 +20,6 @@ inline constexpr double kPictureHeight = 505;
 // Directions of the contour as drawn.
 inline constexpr int kDrawnDirections = 4 * kQuarterSteps;
 
-design::Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSeparator);
+drawing::Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSeparator);
 
 }  // namespace sarvo::pilar

@@ -15,7 +15,7 @@ namespace sarvo::pilar {
 
 namespace {
 
-void WriteInputs(ReportText& r, const ColumnInput& in, const ColumnLoads& loads) {
+void WriteInputs(report::ReportText& r, const ColumnInput& in, const ColumnLoads& loads) {
     r.Line(" Dados");
     column::WriteSectionData(r, in);
     r.NumberLine("  NSd(kN)=", loads.NSd);
@@ -31,7 +31,7 @@ void WriteInputs(ReportText& r, const ColumnInput& in, const ColumnLoads& loads)
     }
 }
 
-void WriteParameters(ReportText& r, const ColumnSection& section, double NSd) {
+void WriteParameters(report::ReportText& r, const ColumnSection& section, double NSd) {
     const ColumnInput& in = section.input();
     r.Line(" Parâmetros");
     column::WriteSectionParameters(r, section);
@@ -40,7 +40,7 @@ void WriteParameters(ReportText& r, const ColumnSection& section, double NSd) {
     column::WriteBars(r, section);
 }
 
-void WriteContour(ReportText& r, const ColumnSection& section, const ColumnCheck& check) {
+void WriteContour(report::ReportText& r, const ColumnSection& section, const ColumnCheck& check) {
     r.Line(" Envoltória em NRd = NSd");
     if (check.range == AxialRange::Outside) {
         r.Line("  NSd fora do intervalo resistente da seção.");
@@ -61,7 +61,7 @@ void WriteContour(ReportText& r, const ColumnSection& section, const ColumnCheck
 }
 
 // The plane of R: its domain, direction and strains, and that of the most stretched bar.
-void WriteResistingPlane(ReportText& r, const ContourPoint& p) {
+void WriteResistingPlane(report::ReportText& r, const ContourPoint& p) {
     const Direction& d = p.direction;
     const UltimatePlane& plane = p.point.plane;
     const double stretched = plane.bottom + (plane.top - plane.bottom) * (d.st + d.sc) / (2 * d.sc);
@@ -73,7 +73,7 @@ void WriteResistingPlane(ReportText& r, const ContourPoint& p) {
     r.NumberLine(" Eps=", stretched);
 }
 
-void WriteCheck(ReportText& r, const ColumnCheck& check, bool prescriptionBroken) {
+void WriteCheck(report::ReportText& r, const ColumnCheck& check, bool prescriptionBroken) {
     r.Line(" Verificação");
     if (check.range == AxialRange::Outside) {
         r.NumberLine("  FS=", 0);
@@ -86,7 +86,7 @@ void WriteCheck(ReportText& r, const ColumnCheck& check, bool prescriptionBroken
         } else {
             r.NumberLine("  MxRd=", check.MxRd);
             r.NumberLine("  MyRd=", check.MyRd);
-            r.NumberLine("  FS=", FactorAsWritten(check.FS));
+            r.NumberLine("  FS=", report::FactorAsWritten(check.FS));
             if (check.resisting) {
                 WriteResistingPlane(r, *check.resisting);
             }
@@ -94,7 +94,7 @@ void WriteCheck(ReportText& r, const ColumnCheck& check, bool prescriptionBroken
         if (check.envelopeApplies) {
             r.NumberLine("  Mxmín=", check.Mxmin);
             r.NumberLine("  Mymín=", check.Mymin);
-            r.NumberLine("  FSmín=", FactorAsWritten(check.FSmin));
+            r.NumberLine("  FSmín=", report::FactorAsWritten(check.FSmin));
         } else {
             r.Line("  Envoltória mínima: não se aplica.");
         }
@@ -113,8 +113,8 @@ void WriteCheck(ReportText& r, const ColumnCheck& check, bool prescriptionBroken
 
 }  // namespace
 
-std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSeparator, const ReportStamp& stamp) {
-    ReportText r(ReportSeparator(decimalSeparator));
+std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSeparator, const report::ReportStamp& stamp) {
+    report::ReportText r(encoding::ReportSeparator(decimalSeparator));
     r.Line(" Programa Sarvo Pilar - Flexão Composta Oblíqua");
     r.Line(" Cálculo pela NBR-6118:2023 Domínios 1 a 5, diagrama parábola-retângulo");
     r.Line(" Versão " + stamp.version + ", calculado em " + stamp.when);
@@ -126,7 +126,7 @@ std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSepara
     WriteCheck(r, e.check, column::BreaksAPrescription(e.notes));
     column::WriteNotes(r, e.notes);
     WriteContour(r, *e.section, e.check);
-    return ReportBytes(r.text());
+    return report::ReportBytes(r.text());
 }
 
 }  // namespace sarvo::pilar

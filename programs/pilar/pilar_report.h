@@ -18,6 +18,6 @@ namespace sarvo::pilar {
 struct Evaluation;
 
 std::string PilarReportBytes(const Evaluation& evaluation, std::string_view decimalSeparator,
-                             const ReportStamp& stamp);
+                             const report::ReportStamp& stamp);
 
 }  // namespace sarvo::pilar

@@ -23,7 +23,7 @@ std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].c
 // The rule a box's value breaks after it read as a number, given the boxes before it:
 // the family's rule the box carries, then the section's.
 std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnInput& before) {
-    if (std::optional<std::string> broken = design::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
+    if (std::optional<std::string> broken = window::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
         return broken;
     }
     if (static_cast<int>(box) < column::kSectionBoxCount) {
@@ -50,12 +50,12 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
     for (read = 0; read < kBoxCount; ++read) {
         const int i = read;
         const Box box = static_cast<Box>(i);
-        if ((box == Box::Mxmin || box == Box::Mymin) && IsBlank(texts[i])) {
+        if ((box == Box::Mxmin || box == Box::Mymin) && numbers::IsBlank(texts[i])) {
             continue;  // the first-order minimum
         }
-        const std::optional<double> value = ReadNumber(texts[i], separator);
+        const std::optional<double> value = numbers::ReadNumber(texts[i], separator);
         if (!value) {
-            return InvalidValueText(texts[i], Label(box), separator);
+            return window::InvalidValueText(texts[i], Label(box), separator);
         }
         if (std::optional<std::string> broken = BrokenValueRule(box, *value, input)) {
             return broken;
@@ -66,18 +66,18 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
 }
 
 bool CheckFinite(const ColumnCheck& c) {
-    if (!AllFinite({c.FS, c.MxRd, c.MyRd, c.Mxmin, c.Mymin, c.FSmin, c.MRdxx, c.MRdyy, c.Aprox.value_or(0)})) {
+    if (!numbers::AllFinite({c.FS, c.MxRd, c.MyRd, c.Mxmin, c.Mymin, c.FSmin, c.MRdxx, c.MRdyy, c.Aprox.value_or(0)})) {
         return false;
     }
     return std::all_of(c.contour.begin(), c.contour.end(), [](const ContourPoint& p) {
-        return AllFinite({p.point.plane.top, p.point.plane.bottom, p.point.forces.N, p.point.forces.Mx,
+        return numbers::AllFinite({p.point.plane.top, p.point.plane.bottom, p.point.forces.N, p.point.forces.Mx,
                        p.point.forces.My});
     });
 }
 
 }  // namespace
 
-BoxTexts ReadBoxTexts(RunWindow& window) {
+BoxTexts ReadBoxTexts(window::RunWindow& window) {
     BoxTexts texts;
     for (int i = 0; i < kBoxCount; ++i) {
         texts[i] = window.ReadFieldText(i);
@@ -112,7 +112,7 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
 std::string AxialRangeText(const ColumnValues& values, std::string_view separator) {
     // The quantities' own minus sign, as the window writes negative values in words.
     auto signed_ = [&](double value) {
-        std::string text = RoundedText(value, 1, separator);
+        std::string text = numbers::RoundedText(value, 1, separator);
         return text.starts_with('-') ? "\xE2\x88\x92" + text.substr(1) : text;
     };
     return "de " + signed_(values.Nt) + " a " + signed_(values.Nc) + " kN";
@@ -129,13 +129,13 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator,
                 ".\n";
     } else {
         const std::string envelope =
-            check.envelopeApplies ? FactorText(check.FSmin, separator) : std::string("não se aplica");
+            check.envelopeApplies ? numbers::FactorText(check.FSmin, separator) : std::string("não se aplica");
         if (check.nullMoments) {
             text += "Momentos de cálculo nulos; envoltória mínima: " + envelope + ".\n";
         } else {
-            text += "MxRd = " + RoundedText(check.MxRd, 1, separator) + " kN.cm e MyRd = " +
-                    RoundedText(check.MyRd, 1, separator) + " kN.cm na direção de MxSd e MySd, com NRd = NSd;\n";
-            text += "Fator de segurança dos momentos " + FactorRelation(check.FS, separator) +
+            text += "MxRd = " + numbers::RoundedText(check.MxRd, 1, separator) + " kN.cm e MyRd = " +
+                    numbers::RoundedText(check.MyRd, 1, separator) + " kN.cm na direção de MxSd e MySd, com NRd = NSd;\n";
+            text += "Fator de segurança dos momentos " + numbers::FactorRelation(check.FS, separator) +
                     "; envoltória mínima: " + envelope + ".\n";
         }
     }
@@ -148,26 +148,26 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator,
     if (prescriptionBroken) {
         text += "O pilar não atende às prescrições da norma: veja as observações.\n";
     }
-    text += FilesWrittenText(kReportFileName, kPictureFileName, folder);
-    return {text, adequate && !prescriptionBroken ? MessageIcon::Information : MessageIcon::Warning};
+    text += window::FilesWrittenText(kReportFileName, kPictureFileName, folder);
+    return {text, adequate && !prescriptionBroken ? window::MessageIcon::Information : window::MessageIcon::Warning};
 }
 
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const ReportStamp& stamp,
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const report::ReportStamp& stamp,
                        const PictureMaker& picture) {
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, decimalSeparator, *evaluation);
     if (evaluation->brokenRule) {
-        return {*evaluation->brokenRule, MessageIcon::Critical};
+        return {*evaluation->brokenRule, window::MessageIcon::Critical};
     }
     const Evaluation& e = *evaluation;
-    const std::optional<std::string> failed = WriteOutputFiles({
+    const std::optional<std::string> failed = files::WriteOutputFiles({
         {kReportFileName, [&] { return PilarReportBytes(e, decimalSeparator, stamp); }},
         {kPictureFileName, [&] { return picture(e); }},
     });
     if (failed) {
-        return {CouldNotWriteText(*failed, CurrentFolderText()), MessageIcon::Critical};
+        return {window::CouldNotWriteText(*failed, files::CurrentFolderText()), window::MessageIcon::Critical};
     }
-    return VerdictMessage(e, decimalSeparator, CurrentFolderText());
+    return VerdictMessage(e, decimalSeparator, files::CurrentFolderText());
 }
 
 }  // namespace sarvo::pilar

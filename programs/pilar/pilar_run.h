@@ -18,14 +18,14 @@
 namespace sarvo::pilar {
 
 // The texts of the window's fifteen boxes, in tab order.
-BoxTexts ReadBoxTexts(RunWindow& window);
+BoxTexts ReadBoxTexts(window::RunWindow& window);
 
 inline constexpr const char* kReportFileName = "SarvoPilar.txt";
 inline constexpr const char* kPictureFileName = "SarvoPilar.svg";
 
 struct Message {
     std::string text;
-    MessageIcon icon;
+    window::MessageIcon icon;
 };
 
 // The lines of the verdict box for an evaluation that broke no rule, naming `folder` as
@@ -40,7 +40,7 @@ using PictureMaker = std::function<std::string(const Evaluation&)>;
 // and gives the box to show: the broken rule's or the first failed write's (both
 // critical, and nothing more is written), or the verdict's (information when adequate
 // and every prescription is met, warning otherwise).
-Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const ReportStamp& stamp,
+Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const report::ReportStamp& stamp,
                        const PictureMaker& picture);
 
 }  // namespace sarvo::pilar

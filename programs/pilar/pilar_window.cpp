@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
 
 // A paragraph a line: the box wraps them to its width, so no sentence breaks midway.
 std::string HelpText() {
-    return JoinLines({
+    return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
         "Passe o mouse por cima dos dados para ver as notações;",
         "Use o separador decimal da sua configuração regional;",
@@ -60,7 +60,7 @@ std::string HelpText() {
 }
 
 std::string AboutText() {
-    return JoinLines({
+    return window::JoinLines({
         "Programa Sarvo Pilar Flexão Composta Oblíqua",
         "Versão 2: dados fck, fyk, Gamac, Gamas, hx, hy, d', fi, nx, ny, NSd, MxSd, MySd e a envoltória "
         "mínima, o programa traça o contorno resistente em NRd = NSd e verifica os momentos de cálculo e a "
@@ -72,28 +72,28 @@ std::string AboutText() {
     });
 }
 
-void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
-    RunFamilyMenuCommand(
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
+    window::RunFamilyMenuCommand(
         command, window,
         [&] {
-            const ReportStamp stamp = StampNow();
+            const report::ReportStamp stamp = report::StampNow();
             const Message message =
                 RunCalculation(ReadBoxTexts(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
-                    return SvgText(StampedPicture(PilarPicture(evaluation, decimalSeparator), "Sarvo Pilar", stamp));
+                    return SvgText(report::StampedPicture(PilarPicture(evaluation, decimalSeparator), "Sarvo Pilar", stamp));
                 });
             window.ShowMessage(message.text, message.icon);
         },
         &HelpText, &AboutText);
 }
 
-design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator) {
+drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator) {
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation);
     return PilarPicture(*evaluation, decimalSeparator);
 }
 
-const design::WindowDescription& PilarWindow() {
-    static constexpr design::WindowDescription kWindow{
+const window::WindowDescription& PilarWindow() {
+    static constexpr window::WindowDescription kWindow{
         {"sarvo-pilar", "Sarvo Pilar", kUsage},
         "frmPilar",
         "Sarvo Pilar",
@@ -104,7 +104,7 @@ const design::WindowDescription& PilarWindow() {
         kFrame,
         kInputs,
         kPicture,
-        design::kMenuBar,  // the family's menus; the commands above are this program's
+        window::kMenuBar,  // the family's menus; the commands above are this program's
         &RunMenuCommand,
         &DrawPicture,
         true,  // the picture follows the boxes

@@ -14,22 +14,22 @@
 
 namespace sarvo::pilar {
 
-inline constexpr design::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 6975}, 17};
+inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 6975}, 17};
 
 // In tab order; the first box has the focus at start. The family's materials boxes in
 // their places (a C25 to start with); the column, its bars and their count in pairs below them; NSd on the
 // left of the sixth row and the moments and the envelope's semi-axes down the right.
-inline constexpr design::InputDesign kInputs[] = {
-    design::WithStartupText(design::kFckInput, "25"),
-    design::kFykInput,
-    design::kGmcInput,
-    design::kGmsInput,
-    design::kHxInput,
-    design::kHyInput,
-    design::kColumnDlInput,
-    design::kFiInput,
-    design::kNxInput,
-    design::kNyInput,
+inline constexpr window::InputDesign kInputs[] = {
+    window::WithStartupText(window::kFckInput, "25"),
+    window::kFykInput,
+    window::kGmcInput,
+    window::kGmsInput,
+    window::kHxInput,
+    window::kHyInput,
+    window::kColumnDlInput,
+    window::kFiInput,
+    window::kNxInput,
+    window::kNyInput,
     {"txtNSd", {1080, 4080, 975, 375}, "1200", 11, "Label30", "NSd(kN)", {240, 4200, 855, 255},
      "Força normal de cálculo (compressão positiva)"},
     {"txtMxSd", {3360, 4080, 975, 375}, "3000", 12, "Label45", "MxSd(kNcm)", {2160, 4200, 1215, 255},
@@ -37,11 +37,11 @@ inline constexpr design::InputDesign kInputs[] = {
     {"txtMySd", {3360, 4800, 975, 375}, "6000", 13, "Label46", "MySd(kNcm)", {2160, 4920, 1215, 255},
      "Momento de cálculo na direção y (NSd·ey, em torno do eixo x); positivo comprime a face y+"},
     {"txtMxmin", {3360, 5520, 975, 375}, "", 14, "Label47", "Mxmín(kNcm)", {2040, 5640, 1335, 255},
-     "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem", design::InputKind::Line, {},
-     design::ValueRule::Positive},
+     "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem", window::InputKind::Line, {},
+     window::ValueRule::Positive},
     {"txtMymin", {3360, 6240, 975, 375}, "", 15, "Label48", "Mymín(kNcm)", {2040, 6360, 1335, 255},
-     "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem", design::InputKind::Line, {},
-     design::ValueRule::Positive},
+     "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem", window::InputKind::Line, {},
+     window::ValueRule::Positive},
 };
 
 inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
@@ -49,17 +49,17 @@ inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
 // The boxes by this program's names for them, at their places in kInputs (tab order,
 // which is the order their rules are checked in).
 enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, NSd, MxSd, MySd, Mxmin, Mymin };
-static_assert(design::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && design::BoxAt(kInputs, int(Box::fyk), "txtfykMPa") &&
-              design::BoxAt(kInputs, int(Box::Gmc), "txtGmc") && design::BoxAt(kInputs, int(Box::Gms), "txtGms") &&
-              design::BoxAt(kInputs, int(Box::hx), "txthx") && design::BoxAt(kInputs, int(Box::hy), "txthy") &&
-              design::BoxAt(kInputs, int(Box::dl), "txtdl") && design::BoxAt(kInputs, int(Box::fi), "txtfi") &&
-              design::BoxAt(kInputs, int(Box::nx), "txtnx") && design::BoxAt(kInputs, int(Box::ny), "txtny") &&
-              design::BoxAt(kInputs, int(Box::NSd), "txtNSd") && design::BoxAt(kInputs, int(Box::MxSd), "txtMxSd") &&
-              design::BoxAt(kInputs, int(Box::MySd), "txtMySd") && design::BoxAt(kInputs, int(Box::Mxmin), "txtMxmin") &&
-              design::BoxAt(kInputs, int(Box::Mymin), "txtMymin") && kBoxCount == 15);
+static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxAt(kInputs, int(Box::fyk), "txtfykMPa") &&
+              window::BoxAt(kInputs, int(Box::Gmc), "txtGmc") && window::BoxAt(kInputs, int(Box::Gms), "txtGms") &&
+              window::BoxAt(kInputs, int(Box::hx), "txthx") && window::BoxAt(kInputs, int(Box::hy), "txthy") &&
+              window::BoxAt(kInputs, int(Box::dl), "txtdl") && window::BoxAt(kInputs, int(Box::fi), "txtfi") &&
+              window::BoxAt(kInputs, int(Box::nx), "txtnx") && window::BoxAt(kInputs, int(Box::ny), "txtny") &&
+              window::BoxAt(kInputs, int(Box::NSd), "txtNSd") && window::BoxAt(kInputs, int(Box::MxSd), "txtMxSd") &&
+              window::BoxAt(kInputs, int(Box::MySd), "txtMySd") && window::BoxAt(kInputs, int(Box::Mxmin), "txtMxmin") &&
+              window::BoxAt(kInputs, int(Box::Mymin), "txtMymin") && kBoxCount == 15);
 
 // 720 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr design::PictureDesign kPicture{"Picture1", {4920, 120, 10800, 7575}, 16, "Seção e contorno resistente",
+inline constexpr window::PictureDesign kPicture{"Picture1", {4920, 120, 10800, 7575}, 16, "Seção e contorno resistente",
                                         "SarvoPilarPicture"};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
@@ -69,12 +69,12 @@ std::string HelpText();
 std::string AboutText();
 
 // Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
-void RunMenuCommand(design::MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator);
 
 // The picture for the boxes as they stand: the section, the contour and the check, or a
 // broken rule.
-design::Drawing DrawPicture(RunWindow& window, std::string_view decimalSeparator);
+drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator);
 
-const design::WindowDescription& PilarWindow();
+const window::WindowDescription& PilarWindow();
 
 }  // namespace sarvo::pilar

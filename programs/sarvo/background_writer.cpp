@@ -22,7 +22,7 @@ std::unique_ptr<char[]> BackgroundWriter::Hand(std::unique_ptr<char[]> buffer, s
         std::unique_lock lock(mutex_);
         WaitUntilIdle(lock);
         if (failed_) {
-            throw ReportError("the report cannot be written");
+            throw files::ReportError("the report cannot be written");
         }
         pending_.swap(buffer);
         pendingSize_ = size;
@@ -36,7 +36,7 @@ void BackgroundWriter::Finish() {
     std::unique_lock lock(mutex_);
     WaitUntilIdle(lock);
     if (failed_) {
-        throw ReportError("the report cannot be written");
+        throw files::ReportError("the report cannot be written");
     }
 }
 

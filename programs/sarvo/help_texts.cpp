@@ -3,7 +3,7 @@
 namespace sarvo {
 
 std::string HelpText() {
-    return JoinLines({
+    return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
         "Passe o mouse por cima dos dados para ver as notações;",
         "Use o separador decimal da sua configuração do Windows;",
@@ -24,7 +24,7 @@ std::string HelpText() {
 }
 
 std::string AboutText() {
-    return JoinLines({
+    return window::JoinLines({
         "Programa Sarvo Flexão Composta Normal",
         "Versão 2: Dados fck, fyk, Gamac, Gamas, bw, h, d', As1, As2",
         "                e Deltax o programa imprime uma tabela de e, NRd,",

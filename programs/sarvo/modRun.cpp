@@ -4,11 +4,11 @@
 #include <exception>
 #include <utility>
 
-#include "platform/numbers/number_reading.h"
 #include "programs/sarvo/calculation_error.h"
 #include "programs/sarvo/design_values.h"
 #include "programs/sarvo/report_file.h"
 #include "programs/sarvo/sarvo_window.h"
+#include "programs/sarvo/single_reading.h"
 #include "programs/sarvo/sweep.h"
 
 namespace sarvo::modRun {
@@ -16,7 +16,7 @@ namespace sarvo::modRun {
 namespace {
 
 // The boxes in the order the run reads them, with the field each one fills.
-using design::SarvoBox;
+using frmIO::SarvoBox;
 constexpr std::array<std::pair<SarvoBox, float DesignInput::*>, 10> kFields{{
     {SarvoBox::txtbw, &DesignInput::bw},
     {SarvoBox::txth, &DesignInput::h},
@@ -35,7 +35,7 @@ struct InputError : CalculationError {
     using CalculationError::CalculationError;
 };
 
-float ReadField(RunWindow& window, std::string_view decimalSeparator, SarvoBox box) {
+float ReadField(window::RunWindow& window, std::string_view decimalSeparator, SarvoBox box) {
     const std::optional<float> number = ReadSingle(window.ReadFieldText(box), decimalSeparator);
     if (!number) {
         throw InputError("a field is empty, not a number or beyond the single-precision range");
@@ -43,7 +43,7 @@ float ReadField(RunWindow& window, std::string_view decimalSeparator, SarvoBox b
     return *number;
 }
 
-void Calculate(RunWindow& window, std::string_view decimalSeparator) {
+void Calculate(window::RunWindow& window, std::string_view decimalSeparator) {
     DesignInput input;
     for (const auto& [box, field] : kFields) {
         input.*field = ReadField(window, decimalSeparator, box);
@@ -64,14 +64,14 @@ void Calculate(RunWindow& window, std::string_view decimalSeparator) {
 
 }  // namespace
 
-void RunCalculation(RunWindow& window, std::string_view decimalSeparator) {
+void RunCalculation(window::RunWindow& window, std::string_view decimalSeparator) {
     try {
         Calculate(window, decimalSeparator);
     } catch (const std::exception&) {
-        window.ShowMessage(kFailureMessage, MessageIcon::Critical);
+        window.ShowMessage(kFailureMessage, window::MessageIcon::Critical);
         return;
     }
-    window.ShowMessage(kSuccessMessage, MessageIcon::Information);
+    window.ShowMessage(kSuccessMessage, window::MessageIcon::Information);
 }
 
 }  // namespace sarvo::modRun

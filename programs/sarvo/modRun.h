@@ -13,6 +13,6 @@ inline constexpr const char* kFailureMessage = "Preencha todas as caixas de text
 // (UTF-8), derives the design values, writes "Sarvo.txt" in the current folder with
 // one row per accepted position, and reports the outcome through `window`. Every error
 // ends in the one failure message.
-void RunCalculation(RunWindow& window, std::string_view decimalSeparator);
+void RunCalculation(window::RunWindow& window, std::string_view decimalSeparator);
 
 }  // namespace sarvo::modRun

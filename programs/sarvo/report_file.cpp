@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/encoding/windows1252.h"
-#include "platform/numbers/number_text.h"
 #include "programs/sarvo/background_writer.h"
+#include "programs/sarvo/number_writers.h"
 
 namespace sarvo {
 
@@ -73,7 +73,7 @@ char* Put(char* out, std::string_view text) {
     return out + text.size();
 }
 
-char SeparatorByte(std::string_view utf8) { return EncodeWindows1252(ReportSeparator(utf8)).value().front(); }
+char SeparatorByte(std::string_view utf8) { return encoding::EncodeWindows1252(encoding::ReportSeparator(utf8)).value().front(); }
 
 }  // namespace
 
@@ -88,7 +88,7 @@ ReportFile::~ReportFile() {
     // thread, and let go of the file.
     try {
         WriteOut();
-    } catch (const ReportError&) {
+    } catch (const files::ReportError&) {
     }
     writer_.reset();
     std::fclose(file_);
@@ -97,7 +97,7 @@ ReportFile::~ReportFile() {
 void ReportFile::Open() {
     file_ = std::fopen(kFileName, "wb");
     if (file_ == nullptr) {
-        throw ReportError("the report cannot be created");
+        throw files::ReportError("the report cannot be created");
     }
     std::setvbuf(file_, nullptr, _IONBF, 0);  // buffered here, in whole lines
     used_ = 0;
@@ -143,14 +143,14 @@ void ReportFile::Close() {
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0) {
-        throw ReportError("the report cannot be closed");
+        throw files::ReportError("the report cannot be closed");
     }
 }
 
 void ReportFile::WriteText(std::string_view utf8) {
-    const std::optional<std::string> encoded = EncodeWindows1252(utf8);
+    const std::optional<std::string> encoded = encoding::EncodeWindows1252(utf8);
     if (!encoded) {
-        throw ReportError("text without a place in Windows-1252");
+        throw files::ReportError("text without a place in Windows-1252");
     }
     Commit(Put(Reserve(encoded->size()), *encoded));
 }
@@ -181,7 +181,7 @@ void ReportFile::WriteOut() {
         buffer_ = writer_->Hand(std::move(buffer_), size);
         writer_->Finish();
     } else if (size != 0 && std::fwrite(buffer_.get(), 1, size, file_) != size) {
-        throw ReportError("the report cannot be written");
+        throw files::ReportError("the report cannot be written");
     }
 }
 

@@ -4,10 +4,10 @@
 #include "programs/sarvo/modRun.h"
 #include "programs/sarvo/section_drawing.h"
 
-namespace sarvo::design {
+namespace sarvo::frmIO {
 
-void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) {
-    RunFamilyMenuCommand(
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
+    window::RunFamilyMenuCommand(
         command, window, [&] { modRun::RunCalculation(window, decimalSeparator); }, &HelpText, &AboutText);
 }
 
@@ -19,12 +19,12 @@ constexpr std::string_view kUsage =
     "3 e 4) e grava a tabela em Sarvo.txt, na pasta em que o programa foi aberto.\n";
 
 // The section model does not change with the boxes.
-Drawing DrawSectionModel(RunWindow&, std::string_view) { return SectionPicture(); }
+drawing::Drawing DrawSectionModel(window::RunWindow&, std::string_view) { return SectionPicture(); }
 
 }  // namespace
 
-const WindowDescription& SarvoWindow() {
-    static constexpr WindowDescription kWindow{
+const window::WindowDescription& SarvoWindow() {
+    static constexpr window::WindowDescription kWindow{
         {"sarvo", "Sarvo", kUsage},
         kWindowName,
         kWindowCaption,
@@ -35,7 +35,7 @@ const WindowDescription& SarvoWindow() {
         kFrame,
         kInputs,
         kPicture,
-        kMenuBar,
+        window::kMenuBar,
         &RunMenuCommand,
         &DrawSectionModel,
         false,
@@ -43,4 +43,4 @@ const WindowDescription& SarvoWindow() {
     return kWindow;
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::frmIO

@@ -8,7 +8,7 @@
 // Sarvo's main window: the frame with the ten labelled boxes, the picture of the
 // section model, the menu bar and the application title.
 
-namespace sarvo::design {
+namespace sarvo::frmIO {
 
 inline constexpr std::string_view kWindowName = "frmIO";
 inline constexpr std::string_view kWindowCaption = "Sarvo";
@@ -18,40 +18,40 @@ inline constexpr std::string_view kWindowCaption = "Sarvo";
 inline constexpr int kClientWidth = 13470;
 inline constexpr int kClientHeight = 4215;
 
-inline constexpr FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 3975}, 12};
+inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 3975}, 12};
 
 // In tab order; the first box has the focus at start. The family's boxes, and Dtx.
-inline constexpr InputDesign kInputs[] = {
-    kFckInput,
-    kFykInput,
-    kGmcInput,
-    kGmsInput,
-    kBwInput,
-    kHInput,
-    kDlInput,
+inline constexpr window::InputDesign kInputs[] = {
+    window::kFckInput,
+    window::kFykInput,
+    window::kGmcInput,
+    window::kGmsInput,
+    window::kBwInput,
+    window::kHInput,
+    window::kDlInput,
     {"txtDtx", {3360, 2640, 975, 375}, "0.1", 8, "Label2", "Dtx(cm)", {2520, 2760, 855, 255},
      "Incremento de x"},
-    kAs1Input,
-    kAs2Input,
+    window::kAs1Input,
+    window::kAs2Input,
 };
 
 // Sarvo's boxes by their design names, at their places in kInputs.
 enum class SarvoBox { txtfckMPa, txtfykMPa, txtGmc, txtGms, txtbw, txth, txtdl, txtDtx, txtAs1, txtAs2 };
-static_assert(BoxAt(kInputs, int(SarvoBox::txtfckMPa), "txtfckMPa") && BoxAt(kInputs, int(SarvoBox::txtfykMPa), "txtfykMPa") &&
-              BoxAt(kInputs, int(SarvoBox::txtGmc), "txtGmc") && BoxAt(kInputs, int(SarvoBox::txtGms), "txtGms") &&
-              BoxAt(kInputs, int(SarvoBox::txtbw), "txtbw") && BoxAt(kInputs, int(SarvoBox::txth), "txth") &&
-              BoxAt(kInputs, int(SarvoBox::txtdl), "txtdl") && BoxAt(kInputs, int(SarvoBox::txtDtx), "txtDtx") &&
-              BoxAt(kInputs, int(SarvoBox::txtAs1), "txtAs1") && BoxAt(kInputs, int(SarvoBox::txtAs2), "txtAs2") &&
+static_assert(window::BoxAt(kInputs, int(SarvoBox::txtfckMPa), "txtfckMPa") && window::BoxAt(kInputs, int(SarvoBox::txtfykMPa), "txtfykMPa") &&
+              window::BoxAt(kInputs, int(SarvoBox::txtGmc), "txtGmc") && window::BoxAt(kInputs, int(SarvoBox::txtGms), "txtGms") &&
+              window::BoxAt(kInputs, int(SarvoBox::txtbw), "txtbw") && window::BoxAt(kInputs, int(SarvoBox::txth), "txth") &&
+              window::BoxAt(kInputs, int(SarvoBox::txtdl), "txtdl") && window::BoxAt(kInputs, int(SarvoBox::txtDtx), "txtDtx") &&
+              window::BoxAt(kInputs, int(SarvoBox::txtAs1), "txtAs1") && window::BoxAt(kInputs, int(SarvoBox::txtAs2), "txtAs2") &&
               std::size(kInputs) == 10);
 
 // The picture of the section model (see section_drawing.h), placed in the window.
-inline constexpr PictureDesign kPicture{"Picture1", {4920, 120, 8415, 3975}, 11, "Modelo da seção", "SarvoSectionPicture"};
+inline constexpr window::PictureDesign kPicture{"Picture1", {4920, 120, 8415, 3975}, 11, "Modelo da seção", "SarvoSectionPicture"};
 
 // Sarvo's menu commands: Calcular, Ajuda and Sobre through the window's ReadFieldText
 // and ShowMessage; Exit and None are the platform's to handle and do nothing here.
-void RunMenuCommand(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator);
 
 // Sarvo's window as its renderers take it.
-const WindowDescription& SarvoWindow();
+const window::WindowDescription& SarvoWindow();
 
-}  // namespace sarvo::design
+}  // namespace sarvo::frmIO

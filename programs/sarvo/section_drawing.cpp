@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace sarvo::design {
+namespace sarvo::frmIO {
 
 namespace {
 
@@ -27,13 +27,13 @@ constexpr int kBlockRight = 392;
 constexpr int kLayerLinesEnd = 470;
 constexpr int kLoad = 78;  // the level of NRd
 
-constexpr Colour kYellow{255, 255, 0};
-constexpr Colour kRed{255, 64, 64};
-constexpr Colour kCyan{0, 255, 255};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kBlue{80, 120, 255};
-constexpr Colour kMagenta{255, 0, 255};
-constexpr Colour kGreen{0, 230, 0};
+constexpr drawing::Colour kYellow{255, 255, 0};
+constexpr drawing::Colour kRed{255, 64, 64};
+constexpr drawing::Colour kCyan{0, 255, 255};
+constexpr drawing::Colour kWhite{255, 255, 255};
+constexpr drawing::Colour kBlue{80, 120, 255};
+constexpr drawing::Colour kMagenta{255, 0, 255};
+constexpr drawing::Colour kGreen{0, 230, 0};
 
 constexpr double kTextSize = 11;
 constexpr double kArrowHeadLength = 7;
@@ -48,36 +48,36 @@ double StrainAt(int level) {
 
 class SectionSketch {
 public:
-    void Line(Colour colour, Point a, Point b) { Add({Shape::Line, colour, a, b, 0, {}}); }
-    void DashedLine(Colour colour, Point a, Point b) { Add({Shape::DashedLine, colour, a, b, 0, {}}); }
-    void Rectangle(Colour colour, Point a, Point b) { Add({Shape::Rectangle, colour, a, b, 0, {}}); }
-    void Hatching(Colour colour, Point a, Point b) { Add({Shape::Hatching, colour, a, b, kHatchSpacing, {}}); }
-    void Circle(Colour colour, Point centre) { Add({Shape::Circle, colour, centre, centre, kLayerRadius, {}}); }
+    void Line(drawing::Colour colour, drawing::Point a, drawing::Point b) { Add({drawing::Shape::Line, colour, a, b, 0, {}}); }
+    void DashedLine(drawing::Colour colour, drawing::Point a, drawing::Point b) { Add({drawing::Shape::DashedLine, colour, a, b, 0, {}}); }
+    void Rectangle(drawing::Colour colour, drawing::Point a, drawing::Point b) { Add({drawing::Shape::Rectangle, colour, a, b, 0, {}}); }
+    void Hatching(drawing::Colour colour, drawing::Point a, drawing::Point b) { Add({drawing::Shape::Hatching, colour, a, b, kHatchSpacing, {}}); }
+    void Circle(drawing::Colour colour, drawing::Point centre) { Add({drawing::Shape::Circle, colour, centre, centre, kLayerRadius, {}}); }
 
     // A shaft with its head at `to`.
-    void Arrow(Colour colour, Point from, Point to) {
+    void Arrow(drawing::Colour colour, drawing::Point from, drawing::Point to) {
         Line(colour, from, to);
-        Add({Shape::ArrowHead, colour, from, to, kArrowHeadLength, {}});
+        Add({drawing::Shape::ArrowHead, colour, from, to, kArrowHeadLength, {}});
     }
 
     // A red dimension between two points, with ticks across its ends.
-    void Dimension(Point a, Point b) {
+    void Dimension(drawing::Point a, drawing::Point b) {
         Line(kRed, a, b);
         const bool vertical = a.x == b.x;
-        const Point tick = vertical ? Point{kTickHalfLength, 0} : Point{0, kTickHalfLength};
+        const drawing::Point tick = vertical ? drawing::Point{kTickHalfLength, 0} : drawing::Point{0, kTickHalfLength};
         Line(kRed, {a.x - tick.x, a.y - tick.y}, {a.x + tick.x, a.y + tick.y});
         Line(kRed, {b.x - tick.x, b.y - tick.y}, {b.x + tick.x, b.y + tick.y});
     }
 
-    void Label(Point at, std::string_view text) { Add({Shape::Text, kGreen, at, at, kTextSize, std::string(text)}); }
+    void Label(drawing::Point at, std::string_view text) { Add({drawing::Shape::Text, kGreen, at, at, kTextSize, std::string(text)}); }
 
-    std::vector<Primitive> primitives;
+    std::vector<drawing::Primitive> primitives;
 
 private:
-    void Add(const Primitive& primitive) { primitives.push_back(primitive); }
+    void Add(const drawing::Primitive& primitive) { primitives.push_back(primitive); }
 };
 
-std::vector<Primitive> Draw() {
+std::vector<drawing::Primitive> Draw() {
     SectionSketch d;
 
     // The section, its layers and their dimensions.
@@ -138,14 +138,14 @@ std::vector<Primitive> Draw() {
 
 }  // namespace
 
-std::span<const Primitive> SectionDrawing() {
-    static const std::vector<Primitive> primitives = Draw();
+std::span<const drawing::Primitive> SectionDrawing() {
+    static const std::vector<drawing::Primitive> primitives = Draw();
     return primitives;
 }
 
-Drawing SectionPicture() {
-    const std::span<const Primitive> primitives = SectionDrawing();
-    return {kDrawingWidth, kDrawingHeight, Colour{0, 0, 0}, {primitives.begin(), primitives.end()}};
+drawing::Drawing SectionPicture() {
+    const std::span<const drawing::Primitive> primitives = SectionDrawing();
+    return {kDrawingWidth, kDrawingHeight, drawing::Colour{0, 0, 0}, {primitives.begin(), primitives.end()}};
 }
 
-}  // namespace sarvo::design
+}  // namespace sarvo::frmIO

@@ -9,15 +9,15 @@
 // diagram, the concrete stress block, the forces and the eccentricity of NRd about the
 // mid-height axis.
 
-namespace sarvo::design {
+namespace sarvo::frmIO {
 
 inline constexpr int kDrawingWidth = 560;
 inline constexpr int kDrawingHeight = 264;
 
 // In drawing order.
-std::span<const Primitive> SectionDrawing();
+std::span<const drawing::Primitive> SectionDrawing();
 
 // The drawing with its space and background, as a picture box shows it.
-Drawing SectionPicture();
+drawing::Drawing SectionPicture();
 
-}  // namespace sarvo::design
+}  // namespace sarvo::frmIO

@@ -7,7 +7,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
-namespace sarvo {
+namespace sarvo::qt {
 
 namespace {
 
@@ -19,7 +19,7 @@ bool HoldsText(const QMimeData* source) { return source != nullptr && source->ha
 
 }  // namespace
 
-LinesBox::LinesBox(const QString& text, design::BoxLimits limits, RefusalMessage refuse, QWidget* parent)
+LinesBox::LinesBox(const QString& text, window::BoxLimits limits, RefusalMessage refuse, QWidget* parent)
     : QPlainTextEdit(text, parent), limits_(limits), refuse_(std::move(refuse)) {}
 
 bool LinesBox::canInsertFromMimeData(const QMimeData* source) const {
@@ -34,18 +34,18 @@ void LinesBox::insertFromMimeData(const QMimeData* source) {
     const QTextCursor cursor = textCursor();
     QString after = toPlainText();
     after.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(), source->text());
-    if (const std::optional<std::string> refused = design::BoxLimitMessage(Utf16(after), limits_, true)) {
+    if (const std::optional<std::string> refused = window::BoxLimitMessage(Utf16(after), limits_, true)) {
         refuse_(*refused);
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
 }
 
-LengthValidator::LengthValidator(design::BoxLimits limits, RefusalMessage refuse, QObject* parent)
+LengthValidator::LengthValidator(window::BoxLimits limits, RefusalMessage refuse, QObject* parent)
     : QValidator(parent), limits_(limits), refuse_(std::move(refuse)) {}
 
 QValidator::State LengthValidator::validate(QString& input, int&) const {
-    std::optional<std::string> refused = design::BoxLimitMessage(Utf16(input), limits_, false);
+    std::optional<std::string> refused = window::BoxLimitMessage(Utf16(input), limits_, false);
     if (!refused) {
         return Acceptable;
     }
@@ -54,4 +54,4 @@ QValidator::State LengthValidator::validate(QString& input, int&) const {
     return Invalid;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

@@ -12,7 +12,7 @@
 // pasted line of a megabyte would keep the window busy for minutes: a description's
 // BoxLimits refuse it, with a message, before it gets in.
 
-namespace sarvo {
+namespace sarvo::qt {
 
 // What a refusal shows: the message, in a warning box over the window.
 using RefusalMessage = std::function<void(const std::string&)>;
@@ -21,14 +21,14 @@ using RefusalMessage = std::function<void(const std::string&)>;
 // (which Debian 12's Qt 6.4 crashes on), pastes nothing.
 class LinesBox : public QPlainTextEdit {
 public:
-    LinesBox(const QString& text, design::BoxLimits limits, RefusalMessage refuse, QWidget* parent);
+    LinesBox(const QString& text, window::BoxLimits limits, RefusalMessage refuse, QWidget* parent);
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
-    design::BoxLimits limits_;
+    window::BoxLimits limits_;
     RefusalMessage refuse_;
 };
 
@@ -36,12 +36,12 @@ private:
 // refused as invalid, and the message shown once the edit is over.
 class LengthValidator : public QValidator {
 public:
-    LengthValidator(design::BoxLimits limits, RefusalMessage refuse, QObject* parent);
+    LengthValidator(window::BoxLimits limits, RefusalMessage refuse, QObject* parent);
     State validate(QString& input, int& position) const override;
 
 private:
-    design::BoxLimits limits_;
+    window::BoxLimits limits_;
     RefusalMessage refuse_;
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

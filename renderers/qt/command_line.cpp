@@ -2,7 +2,7 @@
 
 #include <QCommandLineParser>
 
-namespace sarvo {
+namespace sarvo::qt {
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr QtOption kQtOptions[] = {
 
 }  // namespace
 
-CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::ProgramDesign& program) {
+command_line::CommandLineOutcome ReadCommandLine(const QStringList& arguments, const window::ProgramDesign& program) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -35,27 +35,27 @@ CommandLineOutcome ReadCommandLine(const QStringList& arguments, const design::P
         parser.addOption(option);
     }
 
-    CommandLineOutcome outcome;
+    command_line::CommandLineOutcome outcome;
     const bool parsed = parser.parse(arguments);
     if (!parser.unknownOptionNames().isEmpty()) {
-        return UsageError(program,
+        return command_line::UsageError(program,
                           "opção desconhecida: " + parser.unknownOptionNames().join(QStringLiteral(", ")).toStdString());
     }
     if (!parsed) {
-        return UsageError(program, "opção sem o valor que pede, ou com um valor que não pede");
+        return command_line::UsageError(program, "opção sem o valor que pede, ou com um valor que não pede");
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return UsageError(program,
+        return command_line::UsageError(program,
                           "argumento inesperado: " + parser.positionalArguments().join(QStringLiteral(" ")).toStdString());
     }
     if (parser.isSet(help)) {
         outcome.openWindow = false;
-        outcome.standardOutput = UsageText(program);
+        outcome.standardOutput = command_line::UsageText(program);
     } else if (parser.isSet(version)) {
         outcome.openWindow = false;
-        outcome.standardOutput = VersionText(program);
+        outcome.standardOutput = command_line::VersionText(program);
     }
     return outcome;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

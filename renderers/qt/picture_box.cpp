@@ -6,16 +6,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace sarvo {
+namespace sarvo::qt {
 
 namespace {
 
-QPointF ToQt(design::Point p) { return {p.x, p.y}; }
+QPointF ToQt(drawing::Point p) { return {p.x, p.y}; }
 
-QColor ToQt(design::Colour c) { return {c.red, c.green, c.blue}; }
+QColor ToQt(drawing::Colour c) { return {c.red, c.green, c.blue}; }
 
-void DrawArrowHead(QPainter& p, const design::Primitive& head, const QColor& colour) {
-    const std::array<design::Point, 3> corners = design::ArrowHeadCorners(head);
+void DrawArrowHead(QPainter& p, const drawing::Primitive& head, const QColor& colour) {
+    const std::array<drawing::Point, 3> corners = drawing::ArrowHeadCorners(head);
     QPainterPath path;
     path.moveTo(ToQt(corners[0]));
     path.lineTo(ToQt(corners[1]));
@@ -24,18 +24,18 @@ void DrawArrowHead(QPainter& p, const design::Primitive& head, const QColor& col
     p.fillPath(path, colour);
 }
 
-QFont TextFont(const design::Primitive& text) {
+QFont TextFont(const drawing::Primitive& text) {
     QFont font;
     switch (text.face) {
-        case design::TextFace::Plain:
+        case drawing::TextFace::Plain:
             font.setFamily(QStringLiteral("DejaVu Sans"));
             font.setStyleHint(QFont::SansSerif);
             break;
-        case design::TextFace::Sans:
+        case drawing::TextFace::Sans:
             font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
             font.setStyleHint(QFont::SansSerif);
             break;
-        case design::TextFace::Mono:
+        case drawing::TextFace::Mono:
             font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono")});
             font.setStyleHint(QFont::Monospace);
             break;
@@ -44,42 +44,42 @@ QFont TextFont(const design::Primitive& text) {
     return font;
 }
 
-void Draw(QPainter& p, const design::Primitive& primitive) {
+void Draw(QPainter& p, const drawing::Primitive& primitive) {
     const QColor colour = ToQt(primitive.colour);
     const QPointF from = ToQt(primitive.from);
     const QPointF to = ToQt(primitive.to);
     switch (primitive.shape) {
-        case design::Shape::Line:
+        case drawing::Shape::Line:
             p.setPen(QPen(colour, 1));
             p.drawLine(from, to);
             break;
-        case design::Shape::DashedLine:
+        case drawing::Shape::DashedLine:
             p.setPen(QPen(colour, 1, Qt::DashLine));
             p.drawLine(from, to);
             break;
-        case design::Shape::Rectangle:
+        case drawing::Shape::Rectangle:
             p.setPen(QPen(colour, 1));
             p.drawRect(QRectF(from, to));
             break;
-        case design::Shape::Hatching:
+        case drawing::Shape::Hatching:
             p.setPen(QPen(colour, 1));
             for (double y = from.y() + primitive.size; y < to.y(); y += primitive.size) {
                 p.drawLine(QPointF(from.x(), y), QPointF(to.x(), y));
             }
             break;
-        case design::Shape::Circle:
+        case drawing::Shape::Circle:
             p.setPen(QPen(colour, 1));
             p.drawEllipse(from, primitive.size, primitive.size);
             break;
-        case design::Shape::Disc:
+        case drawing::Shape::Disc:
             p.setPen(Qt::NoPen);
             p.setBrush(colour);
             p.drawEllipse(from, primitive.size, primitive.size);
             p.setBrush(Qt::NoBrush);
             break;
-        case design::Shape::Polygon: {
+        case drawing::Shape::Polygon: {
             QPolygonF polygon;
-            for (const design::Point corner : primitive.points) {
+            for (const drawing::Point corner : primitive.points) {
                 polygon << ToQt(corner);
             }
             QPainterPath path;
@@ -88,17 +88,17 @@ void Draw(QPainter& p, const design::Primitive& primitive) {
             p.fillPath(path, colour);
             break;
         }
-        case design::Shape::ArrowHead:
+        case drawing::Shape::ArrowHead:
             DrawArrowHead(p, primitive, colour);
             break;
-        case design::Shape::Text: {
+        case drawing::Shape::Text: {
             p.setFont(TextFont(primitive));
             p.setPen(colour);
             const QString text = QString::fromUtf8(primitive.text.data(), static_cast<qsizetype>(primitive.text.size()));
             QPointF at = from;
-            if (primitive.anchor != design::TextAnchor::Start) {
+            if (primitive.anchor != drawing::TextAnchor::Start) {
                 const double width = QFontMetricsF(p.font()).horizontalAdvance(text);
-                at.rx() -= primitive.anchor == design::TextAnchor::Middle ? width / 2 : width;
+                at.rx() -= primitive.anchor == drawing::TextAnchor::Middle ? width / 2 : width;
             }
             p.drawText(at, text);
             break;
@@ -112,7 +112,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PictureBox::SetDrawing(design::Drawing drawing) {
+void PictureBox::SetDrawing(drawing::Drawing drawing) {
     drawing_ = std::move(drawing);
     update();
 }
@@ -125,9 +125,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
     }
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(width() / drawing_.width, height() / drawing_.height);
-    for (const design::Primitive& primitive : drawing_.primitives) {
+    for (const drawing::Primitive& primitive : drawing_.primitives) {
         Draw(p, primitive);
     }
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

@@ -4,7 +4,7 @@
 
 #include "platform/drawing/drawing.h"
 
-namespace sarvo {
+namespace sarvo::qt {
 
 // The picture box: a drawing scaled to the widget and drawn with antialiasing over its
 // background.
@@ -12,14 +12,14 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void SetDrawing(design::Drawing drawing);
-    const design::Drawing& drawing() const { return drawing_; }
+    void SetDrawing(drawing::Drawing drawing);
+    const drawing::Drawing& drawing() const { return drawing_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    design::Drawing drawing_;
+    drawing::Drawing drawing_;
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

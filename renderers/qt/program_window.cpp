@@ -25,7 +25,7 @@
 #include "renderers/qt/picture_box.h"
 #include "renderers/qt/twips.h"
 
-namespace sarvo {
+namespace sarvo::qt {
 
 namespace {
 
@@ -34,7 +34,7 @@ QString ToQt(std::string_view text) {
 }
 
 // The face of the design first, then the nearest that a Linux desktop has.
-QFont DesignFont(const design::FontDesign& design, const QStringList& standIns, QFont::StyleHint hint) {
+QFont DesignFont(const window::FontDesign& design, const QStringList& standIns, QFont::StyleHint hint) {
     QFont font;
     font.setFamilies(QStringList{ToQt(design.face)} + standIns);
     font.setStyleHint(hint);
@@ -43,7 +43,7 @@ QFont DesignFont(const design::FontDesign& design, const QStringList& standIns, 
 }
 
 QFont MonospacedFont() {
-    QFont font = DesignFont(design::kInputFont, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
+    QFont font = DesignFont(window::kInputFont, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
                             QFont::Monospace);
     // The labels are as wide as their captions in the design's face, whose digits
     // advance 0.55 em; a wider face is narrowed to that so no caption is cut.
@@ -57,7 +57,7 @@ QFont MonospacedFont() {
 }
 
 QFont FrameCaptionFont() {
-    return DesignFont(design::kFrameFont, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
+    return DesignFont(window::kFrameFont, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
                       QFont::SansSerif);
 }
 
@@ -75,15 +75,15 @@ void RestoreCursor() {
     }
 }
 
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
+QMessageBox::Icon BoxIcon(window::MessageIcon icon) {
     switch (icon) {
-    case MessageIcon::Information:
+    case window::MessageIcon::Information:
         return QMessageBox::Information;
-    case MessageIcon::Warning:
+    case window::MessageIcon::Warning:
         return QMessageBox::Warning;
-    case MessageIcon::Critical:
+    case window::MessageIcon::Critical:
         return QMessageBox::Critical;
-    case MessageIcon::None:
+    case window::MessageIcon::None:
         break;
     }
     return QMessageBox::NoIcon;
@@ -124,7 +124,7 @@ void FitToScreen(QMessageBox& box, const QScreen* screen) {
 
 }  // namespace
 
-ProgramWindow::ProgramWindow(const design::WindowDescription& description, std::string decimalSeparator, QWidget* parent)
+ProgramWindow::ProgramWindow(const window::WindowDescription& description, std::string decimalSeparator, QWidget* parent)
     : QMainWindow(parent),
       description_(description),
       decimalSeparator_(std::move(decimalSeparator)),
@@ -177,7 +177,7 @@ void ProgramWindow::BuildInputFrame() {
 
     const QFont font = MonospacedFont();
     QWidget* previous = nullptr;
-    for (const design::InputDesign& input : description_.inputs) {
+    for (const window::InputDesign& input : description_.inputs) {
         QWidget* box = CreateBox(input, frame);
         box->setObjectName(ToQt(input.boxName));
         box->setGeometry(TwipsRect(input.boxPlace));
@@ -202,11 +202,11 @@ void ProgramWindow::BuildInputFrame() {
     }
 }
 
-QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* frame) {
-    const QString startup = ToQt(design::StartupText(input, decimalSeparator_));
+QWidget* ProgramWindow::CreateBox(const window::InputDesign& input, QWidget* frame) {
+    const QString startup = ToQt(window::StartupText(input, decimalSeparator_));
     const bool follows = description_.pictureFollowsBoxes;
     switch (input.kind) {
-    case design::InputKind::Lines: {
+    case window::InputKind::Lines: {
         auto* box = new LinesBox(startup, description_.boxLimits, RefusalShown(), frame);
         box->setTabChangesFocus(true);  // a tab typed or pasted into the text stays a tab
         box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -215,7 +215,7 @@ QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* fra
         }
         return box;
     }
-    case design::InputKind::Choice: {
+    case window::InputKind::Choice: {
         auto* box = new QComboBox(frame);
         for (const std::string_view choice : input.choices) {
             box->addItem(ToQt(choice));
@@ -226,12 +226,12 @@ QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* fra
         }
         return box;
     }
-    case design::InputKind::Line:
-    case design::InputKind::Text:
+    case window::InputKind::Line:
+    case window::InputKind::Text:
         break;
     }
     auto* box = new QLineEdit(startup, frame);
-    box->setAlignment((input.kind == design::InputKind::Line ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    box->setAlignment((input.kind == window::InputKind::Line ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     box->setMaxLength(std::numeric_limits<int>::max());
     if (description_.boxLimits.longestLine > 0) {
         box->setValidator(new LengthValidator(description_.boxLimits, RefusalShown(), box));
@@ -240,19 +240,19 @@ QWidget* ProgramWindow::CreateBox(const design::InputDesign& input, QWidget* fra
         connect(box, &QLineEdit::textChanged, this, [this] { Redraw(); });
     }
     if (description_.enterRuns) {
-        connect(box, &QLineEdit::returnPressed, this, [this] { OnMenuCommand(design::MenuCommand::Run); });
+        connect(box, &QLineEdit::returnPressed, this, [this] { OnMenuCommand(window::MenuCommand::Run); });
     }
     return box;
 }
 
 RefusalMessage ProgramWindow::RefusalShown() {
-    return [this](const std::string& message) { ShowMessage(message, MessageIcon::Warning); };
+    return [this](const std::string& message) { ShowMessage(message, window::MessageIcon::Warning); };
 }
 
 void ProgramWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("menuBar"));
-    for (const design::MenuDesign& item : description_.menuBar) {
+    for (const window::MenuDesign& item : description_.menuBar) {
         if (item.items.empty()) {
             AddMenuCommand(bar, item);
             continue;
@@ -260,21 +260,21 @@ void ProgramWindow::BuildMenus() {
         QMenu* menu = bar->addMenu(ToQt(item.caption));
         menu->setObjectName(ToQt(item.name));
         menu->menuAction()->setObjectName(ToQt(item.name) + QStringLiteral("Action"));
-        for (const design::MenuDesign& command : item.items) {
+        for (const window::MenuDesign& command : item.items) {
             AddMenuCommand(menu, command);
         }
     }
 }
 
-void ProgramWindow::AddMenuCommand(QWidget* menu, const design::MenuDesign& item) {
+void ProgramWindow::AddMenuCommand(QWidget* menu, const window::MenuDesign& item) {
     auto* action = new QAction(ToQt(item.caption), menu);
     action->setObjectName(ToQt(item.name));
     menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, command = item.command] { OnMenuCommand(command); });
 }
 
-void ProgramWindow::OnMenuCommand(design::MenuCommand command) {
-    if (command == design::MenuCommand::Exit) {
+void ProgramWindow::OnMenuCommand(window::MenuCommand command) {
+    if (command == window::MenuCommand::Exit) {
         close();
         return;
     }
@@ -302,9 +302,9 @@ std::string ProgramWindow::ReadFieldText(int input) {
     return qobject_cast<QComboBox*>(box)->currentText().toStdString();
 }
 
-void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
+void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon icon, const std::optional<std::string>& title) {
     RestoreCursor();  // the user is asked to act now
-    QMessageBox box(BoxIcon(icon), ToQt(title.value_or(std::string(design::kApplicationTitle))),
+    QMessageBox box(BoxIcon(icon), ToQt(title.value_or(std::string(window::kApplicationTitle))),
                     QString::fromStdString(text), QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
@@ -315,4 +315,4 @@ void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const
 
 void ProgramWindow::SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

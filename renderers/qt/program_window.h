@@ -12,14 +12,14 @@
 
 class QMessageBox;
 
-namespace sarvo {
+namespace sarvo::qt {
 
 class PictureBox;
 
 // A program's only window, rendered from its description: the frame with the labelled
 // input boxes, the picture and the menu bar with "Calcular", "Ajuda" and "Sair". It is
 // what the calculation run reads its texts from and shows its messages over.
-class ProgramWindow : public QMainWindow, public RunWindow {
+class ProgramWindow : public QMainWindow, public window::RunWindow {
 public:
     // Shows a prepared message box and returns when it is dismissed. The default
     // runs it modally; tests answer it instead.
@@ -27,12 +27,12 @@ public:
 
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it.
-    explicit ProgramWindow(const design::WindowDescription& description, std::string decimalSeparator = UserDecimalSeparator(),
+    explicit ProgramWindow(const window::WindowDescription& description, std::string decimalSeparator = UserDecimalSeparator(),
                            QWidget* parent = nullptr);
 
-    using RunWindow::ReadFieldText;
+    using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override;
-    void ShowMessage(const std::string& text, MessageIcon icon,
+    void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
 
     void SetMessagePresenter(MessagePresenter presenter);
@@ -42,19 +42,19 @@ protected:
 
 private:
     void BuildInputFrame();
-    QWidget* CreateBox(const design::InputDesign& input, QWidget* frame);
+    QWidget* CreateBox(const window::InputDesign& input, QWidget* frame);
     // Shows a box's refusal of a text too long for it.
     std::function<void(const std::string&)> RefusalShown();
     void BuildMenus();
-    void AddMenuCommand(QWidget* menu, const design::MenuDesign& item);
-    void OnMenuCommand(design::MenuCommand command);
+    void AddMenuCommand(QWidget* menu, const window::MenuDesign& item);
+    void OnMenuCommand(window::MenuCommand command);
     void Redraw();
 
-    const design::WindowDescription& description_;
+    const window::WindowDescription& description_;
     std::string decimalSeparator_;
     std::vector<QWidget*> boxes_;  // in the order of the description's inputs
     PictureBox* picture_ = nullptr;
     MessagePresenter presenter_;
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-namespace sarvo {
+namespace sarvo::qt {
 
 std::string UserDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace sarvo {
+namespace sarvo::qt {
 
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG), in UTF-8.
 std::string UserDecimalSeparator();
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

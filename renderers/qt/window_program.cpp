@@ -13,17 +13,17 @@
 #include "renderers/qt/program_window.h"
 #include "platform/command_line/command_line.h"
 
-namespace sarvo {
+namespace sarvo::qt {
 
-int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& description) {
+int RunWindowProgram(int argc, char* argv[], const window::WindowDescription& description) {
     // A command with no window ("--lote"): no display, no Qt.
     const std::vector<std::string> commandLine(argv + 1, argv + argc);
-    const design::CommandConsole console{[](std::string_view text) {
+    const window::CommandConsole console{[](std::string_view text) {
                                              std::fwrite(text.data(), 1, text.size(), stderr);
                                              std::fflush(stderr);
                                          },
                                          isatty(STDERR_FILENO) == 1};
-    if (const std::optional<int> status = RunConsoleCommand(commandLine, description.program, console)) {
+    if (const std::optional<int> status = command_line::RunConsoleCommand(commandLine, description.program, console)) {
         return *status;
     }
     // Read before QApplication, so that --help and --version need no display.
@@ -31,7 +31,7 @@ int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& de
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const CommandLineOutcome outcome = ReadCommandLine(arguments, description.program);
+    const command_line::CommandLineOutcome outcome = ReadCommandLine(arguments, description.program);
     if (!outcome.openWindow) {
         std::fputs(outcome.standardOutput.c_str(), stdout);
         std::fputs(outcome.standardError.c_str(), stderr);
@@ -44,4 +44,4 @@ int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& de
     return QApplication::exec();
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

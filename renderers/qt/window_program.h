@@ -2,10 +2,10 @@
 
 #include "platform/window/window_description.h"
 
-namespace sarvo {
+namespace sarvo::qt {
 
 // A program of the family on Linux: answers --help and --version before any display is
 // needed, or opens its window and runs until it closes. Returns the exit status.
-int RunWindowProgram(int argc, char* argv[], const design::WindowDescription& description);
+int RunWindowProgram(int argc, char* argv[], const window::WindowDescription& description);
 
-}  // namespace sarvo
+}  // namespace sarvo::qt

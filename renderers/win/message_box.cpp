@@ -5,7 +5,7 @@
 
 #include "renderers/win/text_encoding.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 namespace {
 
@@ -130,4 +130,4 @@ void ShowFamilyMessage(HWND owner, const std::wstring& text, const std::wstring&
     DeleteObject(font);
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace sarvo {
+namespace sarvo::win {
 
 // The family's message box over `owner`: MessageBoxW, or, where the text would stand
 // taller than the work area of the owner's monitor, a box of the same kind (the title,
@@ -12,4 +12,4 @@ namespace sarvo {
 // the box and its button stay on the screen.
 void ShowFamilyMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type);
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -6,7 +6,7 @@
 
 #include "renderers/win/text_encoding.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 namespace {
 
@@ -14,12 +14,12 @@ struct Scale {
     double x;
     double y;
 
-    POINT operator()(design::Point p) const {
+    POINT operator()(drawing::Point p) const {
         return {static_cast<LONG>(std::lround(p.x * x)), static_cast<LONG>(std::lround(p.y * y))};
     }
 };
 
-COLORREF ToGdi(design::Colour c) { return RGB(c.red, c.green, c.blue); }
+COLORREF ToGdi(drawing::Colour c) { return RGB(c.red, c.green, c.blue); }
 
 // A GDI object selected into a device context for one primitive, then let go of.
 class Selected {
@@ -45,33 +45,33 @@ void Line(HDC dc, POINT a, POINT b, COLORREF colour) {
     SetPixel(dc, b.x, b.y, colour);
 }
 
-void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
+void Draw(HDC dc, const drawing::Primitive& primitive, const Scale& scale) {
     const COLORREF colour = ToGdi(primitive.colour);
     const POINT from = scale(primitive.from);
     const POINT to = scale(primitive.to);
     HGDIOBJ hollow = GetStockObject(NULL_BRUSH);
     switch (primitive.shape) {
-        case design::Shape::Line:
-        case design::Shape::DashedLine: {
-            const Selected pen(dc, CreatePen(primitive.shape == design::Shape::Line ? PS_SOLID : PS_DASH, 1, colour));
+        case drawing::Shape::Line:
+        case drawing::Shape::DashedLine: {
+            const Selected pen(dc, CreatePen(primitive.shape == drawing::Shape::Line ? PS_SOLID : PS_DASH, 1, colour));
             Line(dc, from, to, colour);
             break;
         }
-        case design::Shape::Rectangle: {
+        case drawing::Shape::Rectangle: {
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
             const HGDIOBJ previous = SelectObject(dc, hollow);
             Rectangle(dc, from.x, from.y, to.x + 1, to.y + 1);
             SelectObject(dc, previous);
             break;
         }
-        case design::Shape::Hatching: {
+        case drawing::Shape::Hatching: {
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
             for (double y = primitive.from.y + primitive.size; y < primitive.to.y; y += primitive.size) {
                 Line(dc, scale({primitive.from.x, y}), scale({primitive.to.x, y}), colour);
             }
             break;
         }
-        case design::Shape::Circle: {
+        case drawing::Shape::Circle: {
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
             const HGDIOBJ previous = SelectObject(dc, hollow);
             const double r = primitive.size;
@@ -81,7 +81,7 @@ void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
             SelectObject(dc, previous);
             break;
         }
-        case design::Shape::Disc: {
+        case drawing::Shape::Disc: {
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
             const Selected brush(dc, CreateSolidBrush(colour));
             const double r = primitive.size;
@@ -90,9 +90,9 @@ void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
             Ellipse(dc, topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1);
             break;
         }
-        case design::Shape::Polygon: {
+        case drawing::Shape::Polygon: {
             std::vector<POINT> corners;
-            for (const design::Point corner : primitive.points) {
+            for (const drawing::Point corner : primitive.points) {
                 corners.push_back(scale(corner));
             }
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
@@ -100,24 +100,24 @@ void Draw(HDC dc, const design::Primitive& primitive, const Scale& scale) {
             Polygon(dc, corners.data(), static_cast<int>(corners.size()));
             break;
         }
-        case design::Shape::ArrowHead: {
-            const std::array<design::Point, 3> corners = design::ArrowHeadCorners(primitive);
+        case drawing::Shape::ArrowHead: {
+            const std::array<drawing::Point, 3> corners = drawing::ArrowHeadCorners(primitive);
             const POINT head[] = {scale(corners[0]), scale(corners[1]), scale(corners[2])};
             const Selected pen(dc, CreatePen(PS_SOLID, 1, colour));
             const Selected brush(dc, CreateSolidBrush(colour));
             Polygon(dc, head, 3);
             break;
         }
-        case design::Shape::Text: {
+        case drawing::Shape::Text: {
             const int height = static_cast<int>(std::lround(primitive.size * scale.y));
-            const bool mono = primitive.face == design::TextFace::Mono;
-            const wchar_t* face = primitive.face == design::TextFace::Plain ? L"Arial" : mono ? L"Consolas" : L"Verdana";
+            const bool mono = primitive.face == drawing::TextFace::Mono;
+            const wchar_t* face = primitive.face == drawing::TextFace::Plain ? L"Arial" : mono ? L"Consolas" : L"Verdana";
             const Selected font(dc, CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
                                                 mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS, face));
             SetTextColor(dc, colour);
-            const UINT across = primitive.anchor == design::TextAnchor::Start    ? TA_LEFT
-                                : primitive.anchor == design::TextAnchor::Middle ? TA_CENTER
+            const UINT across = primitive.anchor == drawing::TextAnchor::Start    ? TA_LEFT
+                                : primitive.anchor == drawing::TextAnchor::Middle ? TA_CENTER
                                                                                  : TA_RIGHT;
             SetTextAlign(dc, across | TA_BASELINE);
             const std::wstring text = Utf8ToWide(primitive.text);
@@ -136,7 +136,7 @@ void Paint(HWND window) {
     HDC dc = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
     const HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
-    const auto* drawing = reinterpret_cast<const design::Drawing*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto* drawing = reinterpret_cast<const drawing::Drawing*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const HBRUSH background = CreateSolidBrush(drawing != nullptr ? ToGdi(drawing->background) : RGB(0, 0, 0));
     FillRect(dc, &client, background);
     DeleteObject(background);
@@ -144,7 +144,7 @@ void Paint(HWND window) {
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     if (drawing != nullptr && drawing->width > 0 && drawing->height > 0) {
         const Scale scale{client.right / drawing->width, client.bottom / drawing->height};
-        for (const design::Primitive& primitive : drawing->primitives) {
+        for (const drawing::Primitive& primitive : drawing->primitives) {
             Draw(dc, primitive, scale);
         }
     }
@@ -169,7 +169,7 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-void SetPictureDrawing(HWND box, const design::Drawing* drawing) {
+void SetPictureDrawing(HWND box, const drawing::Drawing* drawing) {
     SetWindowLongPtrW(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(drawing));
     InvalidateRect(box, nullptr, FALSE);
 }
@@ -185,4 +185,4 @@ void RegisterPictureBoxClass(HINSTANCE instance, const wchar_t* name) {
     RegisterClassExW(&wc);  // a second registration fails harmlessly
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -4,7 +4,7 @@
 
 #include "platform/drawing/drawing.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 // Registers a class of picture box: a drawing scaled to the window and painted with GDI
 // into a bitmap first, so it never flickers. The box shows the drawing that
@@ -12,6 +12,6 @@ namespace sarvo {
 void RegisterPictureBoxClass(HINSTANCE instance, const wchar_t* name);
 
 // Shows `drawing` in the box, at once.
-void SetPictureDrawing(HWND box, const design::Drawing* drawing);
+void SetPictureDrawing(HWND box, const drawing::Drawing* drawing);
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -12,7 +12,7 @@
 #include "renderers/win/resource.h"
 #include "renderers/win/text_encoding.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THIC
 
 int Pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
 
-HFONT CreateDesignFont(const design::FontDesign& font, UINT dpi, BYTE pitchAndFamily, int width = 0) {
+HFONT CreateDesignFont(const window::FontDesign& font, UINT dpi, BYTE pitchAndFamily, int width = 0) {
     // Points to pixels at the window's DPI, rounded as the platform rounds them.
     const int height = -MulDiv(static_cast<int>(font.points * 100), static_cast<int>(dpi), 7200);
     const std::wstring face = Utf8ToWide(font.face);
@@ -51,14 +51,14 @@ std::wstring ActualFace(HFONT font) {
 // stands in another monospaced face, that one is narrowed to the same advance so no
 // caption is cut.
 HFONT CreateInputFont(UINT dpi) {
-    HFONT font = CreateDesignFont(design::kInputFont, dpi, FIXED_PITCH | FF_MODERN);
-    if (_wcsicmp(ActualFace(font).c_str(), Utf8ToWide(design::kInputFont.face).c_str()) == 0) {
+    HFONT font = CreateDesignFont(window::kInputFont, dpi, FIXED_PITCH | FF_MODERN);
+    if (_wcsicmp(ActualFace(font).c_str(), Utf8ToWide(window::kInputFont.face).c_str()) == 0) {
         return font;
     }
     DeleteObject(font);
     constexpr int kDesignAdvancePercent = 55;
-    const int em = MulDiv(static_cast<int>(design::kInputFont.points * 100), static_cast<int>(dpi), 7200);
-    return CreateDesignFont(design::kInputFont, dpi, FIXED_PITCH | FF_MODERN, MulDiv(em, kDesignAdvancePercent, 100));
+    const int em = MulDiv(static_cast<int>(window::kInputFont.points * 100), static_cast<int>(dpi), 7200);
+    return CreateDesignFont(window::kInputFont, dpi, FIXED_PITCH | FF_MODERN, MulDiv(em, kDesignAdvancePercent, 100));
 }
 
 std::string WithoutCr(std::string text) {
@@ -96,7 +96,7 @@ std::wstring BoxText(HWND box) {
 // description's limits is refused with a message.
 LRESULT CALLBACK ProgramWindow::BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR kind,
                                         DWORD_PTR self) {
-    const bool manyLines = kind == static_cast<UINT_PTR>(design::InputKind::Lines);
+    const bool manyLines = kind == static_cast<UINT_PTR>(window::InputKind::Lines);
     if (message == WM_GETDLGCODE && manyLines) {
         LRESULT code = DefSubclassProc(box, message, wParam, lParam);
         const auto* asked = reinterpret_cast<const MSG*>(lParam);
@@ -118,8 +118,8 @@ LRESULT CALLBACK ProgramWindow::BoxProc(HWND box, UINT message, WPARAM wParam, L
         after.replace(std::min<std::size_t>(start, after.size()), end - std::min(start, end), *pasted);
         auto* window = reinterpret_cast<ProgramWindow*>(self);
         const std::u16string_view utf16(reinterpret_cast<const char16_t*>(after.data()), after.size());
-        if (const auto refused = design::BoxLimitMessage(utf16, window->description_.boxLimits, manyLines)) {
-            window->ShowMessage(*refused, MessageIcon::Warning);
+        if (const auto refused = window::BoxLimitMessage(utf16, window->description_.boxLimits, manyLines)) {
+            window->ShowMessage(*refused, window::MessageIcon::Warning);
             return 0;
         }
     }
@@ -150,7 +150,7 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
 
 }  // namespace
 
-ProgramWindow::ProgramWindow(HINSTANCE instance, const design::WindowDescription& description, std::string decimalSeparator)
+ProgramWindow::ProgramWindow(HINSTANCE instance, const window::WindowDescription& description, std::string decimalSeparator)
     : description_(description),
       instance_(instance),
       decimalSeparator_(std::move(decimalSeparator)),
@@ -223,7 +223,7 @@ void ProgramWindow::CreateControls() {
     // its corner. Each label is created just before its box, so that screen readers
     // name the box by its label, and the boxes' creation order is the tab order.
     AddControl(description_.frame.name, WC_BUTTONW, description_.frame.caption, BS_GROUPBOX);
-    for (const design::InputDesign& input : description_.inputs) {
+    for (const window::InputDesign& input : description_.inputs) {
         HWND label = AddControl(input.labelName, WC_STATICW, input.caption,
                                 SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX | SS_NOTIFY);
         AddTooltip(label, input.tooltip);
@@ -237,10 +237,10 @@ void ProgramWindow::CreateControls() {
     AddControl(description_.picture.name, pictureClass.c_str(), description_.picture.accessibleName, 0);
 }
 
-HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
-    const std::string startup = design::StartupText(input, decimalSeparator_);
+HWND ProgramWindow::CreateBox(const window::InputDesign& input) {
+    const std::string startup = window::StartupText(input, decimalSeparator_);
     switch (input.kind) {
-    case design::InputKind::Lines: {
+    case window::InputKind::Lines: {
         HWND box = AddControl(input.boxName, WC_EDITW, WithCrLf(std::string_view(startup)),
                               WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
                                   ES_AUTOHSCROLL,
@@ -250,7 +250,7 @@ HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
                           reinterpret_cast<DWORD_PTR>(this));
         return box;
     }
-    case design::InputKind::Choice: {
+    case window::InputKind::Choice: {
         HWND box = AddControl(input.boxName, WC_COMBOBOXW, "", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
         for (const std::string_view choice : input.choices) {
             SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(choice).c_str()));
@@ -262,11 +262,11 @@ HWND ProgramWindow::CreateBox(const design::InputDesign& input) {
                      0);
         return box;
     }
-    case design::InputKind::Line:
-    case design::InputKind::Text:
+    case window::InputKind::Line:
+    case window::InputKind::Text:
         break;
     }
-    const DWORD align = input.kind == design::InputKind::Line ? ES_RIGHT : ES_LEFT;
+    const DWORD align = input.kind == window::InputKind::Line ? ES_RIGHT : ES_LEFT;
     HWND box = AddControl(input.boxName, WC_EDITW, startup, WS_TABSTOP | align | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     SendMessageW(box, EM_SETLIMITTEXT, description_.boxLimits.longestLine, 0);  // 0: no limit
     SetWindowSubclass(box, &ProgramWindow::BoxProc, static_cast<UINT_PTR>(input.kind),
@@ -291,8 +291,8 @@ void ProgramWindow::CreateMenuBar() {
     SetMenu(window_, bar);
 }
 
-void ProgramWindow::AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items) {
-    for (const design::MenuDesign& item : items) {
+void ProgramWindow::AddMenuItems(HMENU menu, std::span<const window::MenuDesign> items) {
+    for (const window::MenuDesign& item : items) {
         const std::wstring caption = Utf8ToWide(item.caption);
         if (!item.items.empty()) {
             HMENU submenu = CreatePopupMenu();
@@ -310,19 +310,19 @@ void ProgramWindow::Layout(UINT dpi) {
     DeleteObject(inputFont_);
     DeleteObject(frameFont_);
     inputFont_ = CreateInputFont(dpi);
-    frameFont_ = CreateDesignFont(design::kFrameFont, dpi, VARIABLE_PITCH | FF_SWISS);
+    frameFont_ = CreateDesignFont(window::kFrameFont, dpi, VARIABLE_PITCH | FF_SWISS);
 
-    auto place = [dpi](HWND control, const design::TwipsRect& r, int left, int top) {
+    auto place = [dpi](HWND control, const window::TwipsRect& r, int left, int top) {
         SetWindowPos(control, nullptr, Pixels(left + r.left, dpi), Pixels(top + r.top, dpi), Pixels(r.width, dpi),
                      Pixels(r.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     };
-    const design::TwipsRect& frame = description_.frame.place;
+    const window::TwipsRect& frame = description_.frame.place;
     place(Control(description_.frame.name), frame, 0, 0);
     SendMessageW(Control(description_.frame.name), WM_SETFONT, reinterpret_cast<WPARAM>(frameFont_), FALSE);
-    for (const design::InputDesign& input : description_.inputs) {
+    for (const window::InputDesign& input : description_.inputs) {
         // A choice box's height is its list's when dropped; closed, it is the font's.
-        design::TwipsRect boxPlace = input.boxPlace;
-        if (input.kind == design::InputKind::Choice) {
+        window::TwipsRect boxPlace = input.boxPlace;
+        if (input.kind == window::InputKind::Choice) {
             boxPlace.height *= static_cast<int>(input.choices.size()) + 2;
         }
         for (const auto& [name, rect] : {std::pair{input.labelName, input.labelPlace}, std::pair{input.boxName, boxPlace}}) {
@@ -343,15 +343,15 @@ void ProgramWindow::Layout(UINT dpi) {
 bool ProgramWindow::EnterRunsIn(HWND focus) const {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         if (boxes_[i] == focus) {
-            const design::InputKind kind = description_.inputs[i].kind;
-            return kind == design::InputKind::Line || kind == design::InputKind::Text;
+            const window::InputKind kind = description_.inputs[i].kind;
+            return kind == window::InputKind::Line || kind == window::InputKind::Text;
         }
     }
     return false;
 }
 
-void ProgramWindow::OnMenuCommand(design::MenuCommand command) {
-    if (command == design::MenuCommand::Exit) {
+void ProgramWindow::OnMenuCommand(window::MenuCommand command) {
+    if (command == window::MenuCommand::Exit) {
         DestroyWindow(window_);
         return;
     }
@@ -374,17 +374,17 @@ std::string ProgramWindow::ReadFieldText(int input) {
     return WithoutCr(WideToUtf8(text));
 }
 
-void ProgramWindow::ShowMessage(const std::string& text, MessageIcon icon, const std::optional<std::string>& title) {
+void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon icon, const std::optional<std::string>& title) {
     ShowWaitCursor(false);  // the user is asked to act now
     UINT type = MB_OK | MB_APPLMODAL;
-    if (icon == MessageIcon::Information) {
+    if (icon == window::MessageIcon::Information) {
         type |= MB_ICONINFORMATION;
-    } else if (icon == MessageIcon::Warning) {
+    } else if (icon == window::MessageIcon::Warning) {
         type |= MB_ICONWARNING;
-    } else if (icon == MessageIcon::Critical) {
+    } else if (icon == window::MessageIcon::Critical) {
         type |= MB_ICONERROR;
     }
-    const std::wstring wideTitle = Utf8ToWide(title ? std::string_view(*title) : design::kApplicationTitle);
+    const std::wstring wideTitle = Utf8ToWide(title ? std::string_view(*title) : window::kApplicationTitle);
     presenter_(window_, Utf8ToWide(text), wideTitle, type);
 }
 
@@ -411,7 +411,7 @@ LRESULT ProgramWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             // Enter in a box of one line, through IsDialogMessage.
             if (LOWORD(wParam) == IDOK && description_.enterRuns && EnterRunsIn(GetFocus())) {
-                OnMenuCommand(design::MenuCommand::Run);
+                OnMenuCommand(window::MenuCommand::Run);
                 return 0;
             }
             // A box changed: the picture follows it, once every box exists.
@@ -473,4 +473,4 @@ int RunMessageLoop(HWND window) {
     return static_cast<int>(message.wParam);
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

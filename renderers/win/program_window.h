@@ -12,13 +12,13 @@
 #include "platform/window/run_window.h"
 #include "platform/window/window_description.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 // A program's only window, rendered from its description with the platform's own
 // controls: the frame with the labelled boxes, the picture and the menu bar. It is
 // what the calculation run reads its texts from and shows its messages over. Places
 // follow the window's DPI (per-monitor aware).
-class ProgramWindow : public RunWindow {
+class ProgramWindow : public window::RunWindow {
 public:
     // Shows a message box and returns when it is dismissed. The default is the
     // family's (ShowFamilyMessage); tests answer it instead.
@@ -27,7 +27,7 @@ public:
 
     // `decimalSeparator` is the user's, in UTF-8: the start-up texts show it, and the
     // run reads and writes numbers with it. The window is created hidden.
-    ProgramWindow(HINSTANCE instance, const design::WindowDescription& description,
+    ProgramWindow(HINSTANCE instance, const window::WindowDescription& description,
                   std::string decimalSeparator = UserDecimalSeparator());
     ~ProgramWindow() override;
     ProgramWindow(const ProgramWindow&) = delete;
@@ -45,11 +45,11 @@ public:
     HWND Control(std::string_view name) const;
 
     // The drawing the picture box shows.
-    const design::Drawing& Picture() const { return picture_; }
+    const drawing::Drawing& Picture() const { return picture_; }
 
-    using RunWindow::ReadFieldText;
+    using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override;
-    void ShowMessage(const std::string& text, MessageIcon icon,
+    void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
 
     void SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
@@ -63,16 +63,16 @@ private:
     HWND AddControl(std::string_view name, const wchar_t* windowClass, std::string_view text, DWORD style,
                     DWORD exStyle = 0);
     void CreateControls();
-    HWND CreateBox(const design::InputDesign& input);
+    HWND CreateBox(const window::InputDesign& input);
     bool EnterRunsIn(HWND focus) const;
     void CreateMenuBar();
-    void AddMenuItems(HMENU menu, std::span<const design::MenuDesign> items);
+    void AddMenuItems(HMENU menu, std::span<const window::MenuDesign> items);
     void AddTooltip(HWND control, std::string_view text);
     void Layout(UINT dpi);
-    void OnMenuCommand(design::MenuCommand command);
+    void OnMenuCommand(window::MenuCommand command);
     void Redraw();
 
-    const design::WindowDescription& description_;
+    const window::WindowDescription& description_;
     HINSTANCE instance_;
     std::string decimalSeparator_;
     HWND window_ = nullptr;
@@ -82,9 +82,9 @@ private:
     HFONT frameFont_ = nullptr;
     std::map<std::string_view, HWND> controls_;
     std::vector<HWND> boxes_;  // in the order of the description's inputs
-    std::vector<design::MenuCommand> menuCommands_;  // by menu item id, from kFirstMenuId
+    std::vector<window::MenuCommand> menuCommands_;  // by menu item id, from kFirstMenuId
     std::vector<std::wstring> tooltipTexts_;
-    design::Drawing picture_;
+    drawing::Drawing picture_;
     MessagePresenter presenter_;
     bool endsProgram_ = false;
 };
@@ -93,4 +93,4 @@ private:
 // boxes through IsDialogMessage. Returns the exit status.
 int RunMessageLoop(HWND window);
 
-}  // namespace sarvo
+}  // namespace sarvo::win

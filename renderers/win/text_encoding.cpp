@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace sarvo {
+namespace sarvo::win {
 
 std::wstring Utf8ToWide(std::string_view utf8) {
     if (utf8.empty()) {
@@ -25,4 +25,4 @@ std::string WideToUtf8(std::wstring_view wide) {
     return utf8;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

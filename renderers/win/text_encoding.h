@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace sarvo {
+namespace sarvo::win {
 
 // The system's texts are UTF-8; Windows' W functions take UTF-16. Broken sequences
 // become U+FFFD rather than being dropped.
@@ -23,4 +23,4 @@ std::basic_string<Char> WithCrLf(std::basic_string_view<Char> text) {
     return out;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -4,7 +4,7 @@
 
 #include "renderers/win/text_encoding.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 std::string UserDecimalSeparator() {
     wchar_t separator[8] = {};  // LOCALE_SDECIMAL holds at most three characters and the end
@@ -15,4 +15,4 @@ std::string UserDecimalSeparator() {
     return WideToUtf8(std::wstring_view(separator, static_cast<std::size_t>(size - 1)));
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace sarvo {
+namespace sarvo::win {
 
 // The decimal separator of the user's regional settings, in UTF-8.
 std::string UserDecimalSeparator();
 
-}  // namespace sarvo
+}  // namespace sarvo::win

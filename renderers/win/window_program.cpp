@@ -9,7 +9,7 @@
 #include "renderers/win/text_encoding.h"
 #include "platform/command_line/command_line.h"
 
-namespace sarvo {
+namespace sarvo::win {
 
 namespace {
 
@@ -26,7 +26,7 @@ std::vector<std::string> Arguments() {
 
 // A program of the Windows subsystem has no console of its own: it writes to the one it
 // was started from, to a redirection, or else shows the text in a box.
-void Answer(const std::string& text, DWORD standardHandle, UINT icon, const design::WindowDescription& description) {
+void Answer(const std::string& text, DWORD standardHandle, UINT icon, const window::WindowDescription& description) {
     if (text.empty()) {
         return;
     }
@@ -46,8 +46,8 @@ void Answer(const std::string& text, DWORD standardHandle, UINT icon, const desi
     MessageBoxW(nullptr, Utf8ToWide(text).c_str(), Utf8ToWide(description.caption).c_str(), MB_OK | icon);
 }
 
-bool IsConsoleCommand(const std::vector<std::string>& arguments, const design::ProgramDesign& program) {
-    for (const design::ConsoleCommand& command : program.consoleCommands) {
+bool IsConsoleCommand(const std::vector<std::string>& arguments, const window::ProgramDesign& program) {
+    for (const window::ConsoleCommand& command : program.consoleCommands) {
         if (!arguments.empty() && arguments.front() == command.option) {
             return true;
         }
@@ -57,15 +57,15 @@ bool IsConsoleCommand(const std::vector<std::string>& arguments, const design::P
 
 }  // namespace
 
-int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDescription& description) {
+int RunWindowProgram(HINSTANCE instance, int showCommand, const window::WindowDescription& description) {
     const std::vector<std::string> arguments = Arguments();
     // A command with no window ("--lote"), its messages in the console it was started from.
-    const design::ProgramDesign& program = description.program;
+    const window::ProgramDesign& program = description.program;
     if (IsConsoleCommand(arguments, program)) {
         AttachConsole(ATTACH_PARENT_PROCESS);
         const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
         const bool terminal = error != nullptr && error != INVALID_HANDLE_VALUE && GetFileType(error) == FILE_TYPE_CHAR;
-        const design::CommandConsole console{[error, terminal](std::string_view text) {
+        const window::CommandConsole console{[error, terminal](std::string_view text) {
                                                  DWORD written = 0;
                                                  if (terminal) {
                                                      const std::wstring wide = Utf8ToWide(text);
@@ -77,9 +77,9 @@ int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDe
                                                  }
                                              },
                                              terminal};
-        return *RunConsoleCommand(arguments, program, console);
+        return *command_line::RunConsoleCommand(arguments, program, console);
     }
-    const CommandLineOutcome outcome = ReadArguments(arguments, description.program);
+    const command_line::CommandLineOutcome outcome = command_line::ReadArguments(arguments, description.program);
     if (!outcome.openWindow) {
         Answer(outcome.standardOutput, STD_OUTPUT_HANDLE, MB_ICONINFORMATION, description);
         Answer(outcome.standardError, STD_ERROR_HANDLE, MB_ICONERROR, description);
@@ -91,4 +91,4 @@ int RunWindowProgram(HINSTANCE instance, int showCommand, const design::WindowDe
     return RunMessageLoop(window.Handle());
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::win

@@ -3,7 +3,8 @@
 # on those listed for them (no cycle: each leans on folders above it in this list), and
 # on no program or renderer; a program on the platform and itself, never on another
 # program; a renderer on the platform and itself, never on a program: it starts one only
-# through the entry point CMake makes for it.
+# through the entry point CMake makes for it. A program's tests, benchmarks and fuzzers
+# (its tests/, bench/ and fuzz/) stand above it all, as tests/ does, and are not checked.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 declare -A allowed=(
@@ -39,6 +40,7 @@ for path in platform/* programs/* renderers/*; do
       programs:programs | renderers:renderers) [ "$included_folder" = "$folder" ] ;;
       *) false ;;
     esac || { echo "$file includes $included, which $path may not lean on"; status=1; }
-  done < <(grep -rn --include='*.h' --include='*.cpp' --include='*.in' -E '#include "(platform|programs|renderers)/' "$path" || true)
+  done < <(grep -rn --include='*.h' --include='*.cpp' --include='*.in' --exclude-dir=tests --exclude-dir=bench \
+             --exclude-dir=fuzz -E '#include "(platform|programs|renderers)/' "$path" || true)
 done
 exit $status

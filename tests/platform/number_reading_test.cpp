@@ -26,7 +26,7 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 class NumberReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberReading, ReadsStrictly) {
-    EXPECT_EQ(ReadNumber(GetParam().text, GetParam().separator), GetParam().number);
+    EXPECT_EQ(numbers::ReadNumber(GetParam().text, GetParam().separator), GetParam().number);
 }
 
 constexpr std::nullopt_t kNotANumber = std::nullopt;
@@ -61,28 +61,6 @@ INSTANTIATE_TEST_SUITE_P(
         // a separator of more than one byte
         ReadCase{"\xD9\xAB", "1\xD9\xAB" "5", 1.5}, ReadCase{"\xD9\xAB", "1.5", kNotANumber},
         ReadCase{"\xD9\xAB", "1,5", kNotANumber}, ReadCase{"\xD9\xAB", "1\xD9", kNotANumber}));
-
-// Sarvo stores single precision: a text is rounded to it once, from its digits. Through
-// a double, the first text would round to 1 + 2^-24 and then, a tie, to 1.
-TEST(SingleReading, RoundsOnceFromTheDigits) {
-    const struct {
-        const char* text;
-        std::optional<float> single;
-    } cases[] = {
-        {"1.00000005960464477539062500001", std::nextafter(1.0f, 2.0f)},  // just past halfway
-        {"1.000000059604644775390625", 1.0f},                           // halfway: to even
-        {"0,1", kNotANumber},                                           // the other separator
-        {"1e-50", 0.0f},                  // below the smallest subnormal: zero, as ever
-        {"1e-40", 1e-40f},                // a subnormal
-        {"3.4028235e38", FLT_MAX},        // rounds down to the largest float
-        {"1e39", kNotANumber},            // beyond single precision
-        {"1e-400", kNotANumber},          // beyond double precision too: no number, as ever
-        {"-2.5", -2.5f},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(ReadSingle(c.text, "."), c.single) << c.text;
-    }
-}
 
 }  // namespace
 }  // namespace sarvo

@@ -34,7 +34,7 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 }
 
 std::optional<std::string> WriteBoth() {
-    return WriteOutputFiles({{"report.txt", [] { return std::string("report\r\n"); }},
+    return files::WriteOutputFiles({{"report.txt", [] { return std::string("report\r\n"); }},
                              {"picture.svg", [] { return std::string("<svg/>"); }}});
 }
 
@@ -69,7 +69,7 @@ TEST(WriteOutputFiles, StopsAtTheFirstFileThatCannotBeWritten) {
 TEST(WriteOutputFiles, FileThatCannotBeMadeIsNamedAndKeptAsItWas) {
     ScratchFolder folder;
     WriteBytes("report.txt", "earlier");
-    const auto failed = WriteOutputFiles({{"report.txt", [] { return ReportBytes("seta \xE2\x86\x92"); }},
+    const auto failed = files::WriteOutputFiles({{"report.txt", [] { return report::ReportBytes("seta \xE2\x86\x92"); }},
                                           {"picture.svg", [] { return std::string("<svg/>"); }}});
     EXPECT_EQ(failed, "report.txt");
     EXPECT_EQ(ReadBytes("report.txt"), "earlier");
@@ -89,7 +89,7 @@ TEST(WriteOutputFiles, FullDiskKeepsTheEarlierFile) {
     rlimit small = previous;
     small.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto failed = WriteOutputFiles({{"report.txt", [] { return std::string(8192, 'r'); }}});
+    const auto failed = files::WriteOutputFiles({{"report.txt", [] { return std::string(8192, 'r'); }}});
     setrlimit(RLIMIT_FSIZE, &previous);
     std::signal(SIGXFSZ, previousHandler);
     EXPECT_EQ(failed, "report.txt");
@@ -116,8 +116,8 @@ TEST(WriteOutputFiles, ReplacedFilesKeepTheirPermissions) {
 }
 
 TEST(ReportBytes, IsTheTextInWindows1252) {
-    EXPECT_EQ(ReportBytes(" Verificação\r\n"), " Verifica\xE7\xE3o\r\n");
-    EXPECT_THROW(ReportBytes("\xE2\x88\x92"), ReportError);  // the minus sign has no place
+    EXPECT_EQ(report::ReportBytes(" Verificação\r\n"), " Verifica\xE7\xE3o\r\n");
+    EXPECT_THROW(report::ReportBytes("\xE2\x88\x92"), files::ReportError);  // the minus sign has no place
 }
 
 // A file too large to hold in memory, written in pieces into a folder other than the
@@ -127,14 +127,14 @@ TEST(WholeFileWriter, WritesInPiecesBesideTheFileAndOnlyOnCommit) {
     fs::create_directory("out");
     WriteBytes("out/table.csv", "earlier");
     {
-        WholeFileWriter writer("out/table.csv");
+        files::WholeFileWriter writer("out/table.csv");
         writer.Write("a;b\r\n");
         writer.Write("1;2\r\n");
         EXPECT_EQ(ReadBytes("out/table.csv"), "earlier");
     }  // dropped: an error midway
     EXPECT_EQ(ReadBytes("out/table.csv"), "earlier");
     EXPECT_EQ(NamesIn("out"), std::set<std::string>{"table.csv"});
-    WholeFileWriter writer("out/table.csv");
+    files::WholeFileWriter writer("out/table.csv");
     writer.Write("a;b\r\n");
     writer.Write("1;2\r\n");
     writer.Commit();

@@ -48,7 +48,7 @@ TEST(ReplaceFileWhole, AMomentaryHolderIsWaitedFor) {
     // Released well inside the second the move is retried for, even on a busy machine.
     std::thread holder = HoldFor("held.txt", std::chrono::milliseconds(30), handle);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-    EXPECT_NO_THROW(ReplaceFileWhole("held.txt", "new"));
+    EXPECT_NO_THROW(files::ReplaceFileWhole("held.txt", "new"));
     holder.join();
     EXPECT_EQ(ReadBytes("held.txt"), "new");
     EXPECT_TRUE(OnlyFileIn(folder.path(), "held.txt"));
@@ -61,7 +61,7 @@ TEST(ReplaceFileWhole, AHolderThatStaysIsAFailureThatKeepsTheFile) {
     // Held well past the second the move is retried for.
     std::thread holder = HoldFor("held.txt", std::chrono::milliseconds(4000), handle);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-    EXPECT_THROW(ReplaceFileWhole("held.txt", "new"), ReportError);
+    EXPECT_THROW(files::ReplaceFileWhole("held.txt", "new"), files::ReportError);
     holder.join();
     EXPECT_EQ(ReadBytes("held.txt"), "earlier");
     EXPECT_TRUE(OnlyFileIn(folder.path(), "held.txt"));
@@ -69,7 +69,7 @@ TEST(ReplaceFileWhole, AHolderThatStaysIsAFailureThatKeepsTheFile) {
 
 TEST(ReplaceFileWhole, TheReplacedFileIsNotHidden) {
     ScratchFolder folder;
-    ReplaceFileWhole("report.txt", "new");
+    files::ReplaceFileWhole("report.txt", "new");
     const DWORD attributes = GetFileAttributesA("report.txt");
     ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
     EXPECT_EQ(attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY), 0u);
@@ -79,7 +79,7 @@ TEST(ReplaceFileWhole, AReadOnlyFileIsKept) {
     ScratchFolder folder;
     WriteBytes("kept.txt", "earlier");
     ASSERT_TRUE(SetFileAttributesA("kept.txt", FILE_ATTRIBUTE_READONLY));
-    EXPECT_THROW(ReplaceFileWhole("kept.txt", "new"), ReportError);
+    EXPECT_THROW(files::ReplaceFileWhole("kept.txt", "new"), files::ReportError);
     EXPECT_EQ(ReadBytes("kept.txt"), "earlier");
     SetFileAttributesA("kept.txt", FILE_ATTRIBUTE_NORMAL);  // so the folder can be removed
     EXPECT_TRUE(OnlyFileIn(folder.path(), "kept.txt"));

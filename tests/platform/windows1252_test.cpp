@@ -22,7 +22,7 @@ void PrintTo(const EncodeCase& c, std::ostream* os) { *os << '"' << c.utf8 << '"
 
 class Windows1252 : public ::testing::TestWithParam<EncodeCase> {};
 
-TEST_P(Windows1252, EncodesOrRefuses) { EXPECT_EQ(EncodeWindows1252(GetParam().utf8), GetParam().bytes); }
+TEST_P(Windows1252, EncodesOrRefuses) { EXPECT_EQ(encoding::EncodeWindows1252(GetParam().utf8), GetParam().bytes); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Windows1252,

@@ -11,17 +11,11 @@
 
 #include <vector>
 
-#include "programs/diagrama/diagrama_window.h"
-#include "programs/lance/lance_window.h"
-#include "programs/pilar/pilar_window.h"
 #include "renderers/qt/program_window.h"
-#include "programs/sarvo/sarvo_window.h"
+#include "tests/support/all_windows.h"
 
 namespace sarvo {
 namespace {
-
-const design::WindowDescription* const kWindows[] = {&design::SarvoWindow(), &diagrama::DiagramaWindow(),
-                                                     &pilar::PilarWindow(), &lance::LanceWindow()};
 
 TEST(FitOnALaptop, TheScreenIsThatOfTheTest) {
     const QScreen* screen = QApplication::primaryScreen();
@@ -31,8 +25,8 @@ TEST(FitOnALaptop, TheScreenIsThatOfTheTest) {
 
 TEST(FitOnALaptop, EveryWindowAndItsBoxesFitTheWorkArea) {
     const QRect work = QApplication::primaryScreen()->availableGeometry();
-    for (const design::WindowDescription* description : kWindows) {
-        ProgramWindow window(*description, ".");
+    for (const window::WindowDescription* description : testing::AllWindows()) {
+        qt::ProgramWindow window(*description, ".");
         std::vector<QRect> boxes;
         window.SetMessagePresenter([&boxes](QMessageBox& box) {
             box.show();

@@ -38,7 +38,7 @@ protected:
         return found;
     }
 
-    ProgramWindow window{KindsWindow(), ","};
+    qt::ProgramWindow window{KindsWindow(), ","};
     std::vector<QString> shown;
 };
 

@@ -9,36 +9,22 @@
 
 #include "renderers/qt/program_window.h"
 #include "renderers/qt/user_locale.h"
-#include "programs/sarvo/report_file.h"
-#include "programs/sarvo/sarvo_window.h"
-#include "tests/support/file_bytes.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/kinds_window.h"
 
-// Run with LC_ALL=pt_BR.UTF-8: the program takes the user's separator from the
-// environment, shows the start-up texts with it, and reads and writes it.
+// Run with LC_ALL=pt_BR.UTF-8: the renderer takes the user's separator from the
+// environment, shows the start-up numbers with it, and hands it to the run.
 
 namespace sarvo {
 namespace {
 
-using namespace sarvo::testing;
-
-TEST(SystemLocale, BrazilianUserCalculatesWithTheStartupTexts) {
-    EXPECT_EQ(UserDecimalSeparator(), ",");
-    ProgramWindow window{design::SarvoWindow()};
-    std::vector<QMessageBox::Icon> icons;
-    window.SetMessagePresenter([&icons](QMessageBox& box) { icons.push_back(box.icon()); });
-    const char* const startup[][2] = {{"txtGmc", "1,4"}, {"txtGms", "1,15"}, {"txtDtx", "0,1"},
-                                      {"txtAs1", "2,5"}, {"txtAs2", "2,5"},  {"txtfykMPa", "500"}};
-    for (const auto& [name, text] : startup) {
-        auto* box = window.findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        EXPECT_EQ(box->text(), text) << name;
-    }
-
-    ScratchFolder folder;
+TEST(SystemLocale, ABrazilianUserSeesAndTypesTheComma) {
+    EXPECT_EQ(qt::UserDecimalSeparator(), ",");
+    qt::ProgramWindow window{testing::KindsWindow()};
+    std::vector<std::string> shown;
+    window.SetMessagePresenter([&shown](QMessageBox& box) { shown.push_back(box.text().toStdString()); });
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtNumber"))->text(), "2,5");
     window.findChild<QAction*>(QStringLiteral("mnuRun"))->trigger();
-    EXPECT_EQ(icons, std::vector<QMessageBox::Icon>{QMessageBox::Information});
-    EXPECT_EQ(ReadBytes(ReportFile::kFileName), ReadBytes(std::string(SARVO_TEST_DATA_DIR) + "/startup_comma.txt"));
+    EXPECT_EQ(shown, std::vector<std::string>{"2,5|P1.A|A 1\n|Rigidez kapa aproximada"});
 }
 
 }  // namespace

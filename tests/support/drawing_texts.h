@@ -9,10 +9,10 @@
 
 namespace sarvo::testing {
 
-inline std::vector<const design::Primitive*> Texts(const design::Drawing& drawing) {
-    std::vector<const design::Primitive*> texts;
-    for (const design::Primitive& p : drawing.primitives) {
-        if (p.shape == design::Shape::Text) {
+inline std::vector<const drawing::Primitive*> Texts(const drawing::Drawing& drawing) {
+    std::vector<const drawing::Primitive*> texts;
+    for (const drawing::Primitive& p : drawing.primitives) {
+        if (p.shape == drawing::Shape::Text) {
             texts.push_back(&p);
         }
     }
@@ -20,8 +20,8 @@ inline std::vector<const design::Primitive*> Texts(const design::Drawing& drawin
 }
 
 // The text primitive that reads `text`, or none.
-inline const design::Primitive* TextReading(const design::Drawing& drawing, std::string_view text) {
-    for (const design::Primitive* p : Texts(drawing)) {
+inline const drawing::Primitive* TextReading(const drawing::Drawing& drawing, std::string_view text) {
+    for (const drawing::Primitive* p : Texts(drawing)) {
         if (p->text == text) {
             return p;
         }

@@ -9,10 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/diagrama/diagrama_window.h"
-#include "programs/lance/lance_window.h"
-#include "programs/pilar/pilar_window.h"
-#include "programs/sarvo/sarvo_window.h"
+#include "tests/support/all_windows.h"
 #include "tests/support/win_window_probe.h"
 #include "renderers/win/program_window.h"
 
@@ -51,9 +48,8 @@ bool Inside(const RECT& inner, const RECT& outer) {
 }
 
 TEST(WinFitOnALaptop, EveryWindowAndItsBoxesFitTheWorkArea) {
-    for (const design::WindowDescription* description :
-         {&design::SarvoWindow(), &diagrama::DiagramaWindow(), &pilar::PilarWindow(), &lance::LanceWindow()}) {
-        ProgramWindow window(GetModuleHandleW(nullptr), *description, ".");
+    for (const window::WindowDescription* description : AllWindows()) {
+        win::ProgramWindow window(GetModuleHandleW(nullptr), *description, ".");
         window.Show(SW_SHOWNORMAL);
         ASSERT_EQ(GetDpiForWindow(window.Handle()), 120u) << "the prefix is set to 120 DPI";
         MONITORINFO monitor{};
@@ -65,7 +61,7 @@ TEST(WinFitOnALaptop, EveryWindowAndItsBoxesFitTheWorkArea) {
         EXPECT_TRUE(Inside(frame, monitor.rcWork))
             << description->caption.data() << ": " << frame.right - frame.left << " x " << frame.bottom - frame.top;
         shownBoxes.clear();
-        for (const design::MenuCommand command : {design::MenuCommand::Help, design::MenuCommand::About}) {
+        for (const window::MenuCommand command : {window::MenuCommand::Help, window::MenuCommand::About}) {
             SetTimer(nullptr, 0, 200, &CloseTheBox);
             description->runMenuCommand(command, window, ".");
         }

@@ -61,7 +61,7 @@ protected:
         return tooltips != nullptr && SendMessageW(tooltips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 
-    ProgramWindow window;
+    win::ProgramWindow window;
     std::vector<std::wstring> shown;
 };
 

@@ -1,0 +1,230 @@
+// The batch over a CSV file, from files in each dialect: the worked examples' numbers
+// through it, refused rows among good ones, quoted fields and extra columns carried, the
+// encodings, and each file error with its message and nothing written.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "programs/lance/batch.h"
+#include "programs/lance/lance_window.h"
+#include "platform/command_line/command_line.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
+
+namespace sarvo::lance {
+namespace {
+
+using namespace sarvo::testing;
+namespace fs = std::filesystem;
+
+struct BatchRun {
+    int status;
+    std::string errors;
+};
+
+BatchRun Batch(const std::string& input, const std::string& output = "out.csv") {
+    BatchRun run{0, {}};
+    const window::CommandConsole console{[&run](std::string_view text) { run.errors += text; }, false};
+    run.status = RunBatch(input, output, console, 2);
+    return run;
+}
+
+const std::string kHeader =
+    "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;MyBase";
+const std::string kResults = ";lambdax;lambday;M2dx;M2dy;Mxint;Myint;FSTopo;FSBase;FSInt;Mxmin;Mymin;FSmin;Resultado";
+
+TEST(Batch, SemicolonsWithQuotesExtraColumnsAndARefusedRow) {
+    ScratchFolder folder;
+    // The columns in another order, in upper case and with accents; a quoted field that
+    // holds the delimiter, a quote and a line end; a byte-order mark.
+    WriteBytes("in.csv", "\xEF\xBB\xBF" "Obs;ELEMENTO;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Método;Combinação;NSd;"
+                         "MxTopo;MxBase;MyTopo;MyBase\r\n"
+                         "\"a; \"\"b\"\"\nc\";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU1;1200;3000;-1500;"
+                         "6000;2000\r\n"
+                         "\r\n"
+                         ";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU2;900;1000;1000;0;0\r\n"
+                         ";P1;25;500;1,4;1,15;20;50;4;16;2;5;600;280;curvatura;ELU2;900;1000;1000;0;0\r\n"
+                         ";P9;25;500;1,4;1,15;20;50;4;16;2;5;280;280;kapa;ELU3;-150;2000;500;1000;0\r\n");
+    const BatchRun run = Batch("in.csv");
+    EXPECT_EQ(run.status, kBatchRowsRefused) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const std::vector<std::string> lines = SplitCrLfLines(ReadBytes("out.csv"));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Obs;ELEMENTO;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Método;Combinação;NSd;MxTopo;"
+                        "MxBase;MyTopo;MyBase" + kResults);
+    EXPECT_EQ(lines[1], "\"a; \"\"b\"\"\nc\";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU1;1200;3000;-1500;"
+                        "6000;2000;48,49742;19,39897;0;0;;;1,459725;3,394102;;4526,826;3600;1,470588;satisfatória");
+    EXPECT_EQ(lines[2], ";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU2;900;1000;1000;0;0;48,49742;19,39897;"
+                        "1756,972;0;2756,972;0;7,744909;7,744909;2,809208;3646,972;2700;2,116308;satisfatória");
+    EXPECT_EQ(lines[3], ";P1;25;500;1,4;1,15;20;50;4;16;2;5;600;280;curvatura;ELU2;900;1000;1000;0;0;;;;;;;;;;;;;"
+                        "lambda de x = 103,923 passa de 90: os métodos aproximados não se aplicam (NBR 6118, "
+                        "15.8.3.3).");
+    // Tension: no second order, no intermediate section, no envelope (example 5.2's section aside).
+    const std::string tension = lines[4].substr(lines[4].find(";48,49742"));
+    EXPECT_TRUE(tension.starts_with(";48,49742;19,39897;;;;;")) << tension;
+    EXPECT_TRUE(tension.ends_with(";;;;;satisfatória")) << tension;
+}
+
+TEST(Batch, CommasTabsAndWindows1252) {
+    ScratchFolder folder;
+    std::string commas = kHeader;
+    for (char& c : commas) {
+        c = c == ';' ? ',' : c;
+    }
+    WriteBytes("commas.csv", commas + "\nP1,25,500,1.4,1.15,20,50,4,16,2,5,280,280,curvatura,ELU1,1200,3000,-1500,6000,2000\n");
+    EXPECT_EQ(Batch("commas.csv").status, kBatchAllChecked);
+    EXPECT_TRUE(SplitCrLfLines(ReadBytes("out.csv"))[1].ends_with(",1.459725,3.394102,,4526.826,3600,1.470588,satisfatória"));
+
+    std::string tabs = kHeader;
+    for (char& c : tabs) {
+        c = c == ';' ? '\t' : c;
+    }
+    // With tabs either separator reads.
+    WriteBytes("tabs.csv", tabs + "\r\nP1\t25\t500\t1,4\t1.15\t20\t50\t4\t16\t2\t5\t280\t280\tcurvatura\tELU1\t1200\t3000\t"
+                                  "-1500\t6000\t2000\r\n");
+    EXPECT_EQ(Batch("tabs.csv").status, kBatchAllChecked);
+    EXPECT_TRUE(SplitCrLfLines(ReadBytes("out.csv"))[1].ends_with("\t1.470588\tsatisfatória"));
+
+    // Windows-1252: the element's name and the verdict's accent in that code page.
+    WriteBytes("ansi.csv", "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;M\xE9todo;Combina\xE7\xE3o;NSd;MxTopo;"
+                           "MxBase;MyTopo;MyBase\r\n"
+                           "P\xE1tio;60;500;1,4;1,15;30;30;4,5;20;3;3;650;650;kapa;ELU;2500;5000;2500;-3000;-3000\r\n");
+    EXPECT_EQ(Batch("ansi.csv").status, kBatchAllChecked);
+    const std::string row = SplitCrLfLines(ReadBytes("out.csv"))[1];
+    EXPECT_TRUE(row.starts_with("P\xE1tio;")) << row;
+    EXPECT_TRUE(row.ends_with(";0,5228925;n\xE3o satisfat\xF3ria")) << row;  // example 8
+}
+
+// The start-up member's section, lengths and method in each dialect's numbers, before a
+// combination's name and values.
+const std::string kMember = "P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;";
+const std::string kElu1 = kMember + "ELU1;1200;3000;-1500;6000;2000";
+const std::string kElu3 = kMember + "ELU3;1500;0;0;0;0";
+// Worked example 8: not adequate.
+const std::string kExample8 = "P8;60;500;1,4;1,15;30;30;4,5;20;3;3;650;650;kapa;E8;2500;5000;2500;-3000;-3000";
+
+std::string WithCommas(std::string text) {
+    for (char& c : text) {
+        c = c == ',' ? '.' : c == ';' ? ',' : c;
+    }
+    return text;
+}
+
+// What spreadsheets and people really put in a file: every record's results stay on
+// that record, and a record that does not match the header is refused, never shifted.
+TEST(Batch, EveryResultStaysOnItsOwnRecord) {
+    const std::string elu1 = ";1,470588;satisfatória";
+    const std::string elu3 = ";1,006071;satisfatória";
+    const std::string example8 = ";0,5228925;não satisfatória";
+    const struct {
+        const char* what;
+        std::string bytes;
+        int status;
+        std::vector<std::string> endings;  // of each output line after the header's
+    } cases[] = {
+        {"an inch mark in a free column opens no quoted field",
+         "Obs;" + kHeader + "\r\ntubo 4\" ok;" + kElu1 + "\r\n;" + kElu3 + "\r\n;" + kElu1 + "\r\ncano 2\" ok;" +
+             kElu3 + "\r\n;" + kElu1 + "\r\n",
+         kBatchAllChecked,
+         {elu1, elu3, elu1, elu3, elu1}},
+        {"text after a closing quote, and a doubled quote, stay in their field",
+         "Obs;" + kHeader + "\r\n\"tubo\" 4\";" + kElu3 + "\r\n\"a \"\"b\"\"\";" + kElu1 + "\r\n",
+         kBatchAllChecked,
+         {elu3, elu1}},
+        {"CR alone ends every record (an old Mac spreadsheet's file)",
+         kHeader + "\r" + kElu1 + "\r" + kExample8 + "\r" + kElu3, kBatchAllChecked,
+         {elu1, example8, elu3}},
+        {"a bare CR between CR LF records swallows nothing",
+         kHeader + "\r\n" + kElu1 + "\r" + kExample8 + "\r\n", kBatchAllChecked, {elu1, example8}},
+        {"a decimal comma in a ',' file gives a field more: refused, not shifted",
+         WithCommas(kHeader + "\n" + kElu1 + "\n") + "P1,25,500,1.4,1.15,20,50,4,16,2,5,280,280,curvatura,ELU1,1200,5,"
+                                                     "3000,-1500,6000,2000\n" + WithCommas(kElu3 + "\n"),
+         kBatchRowsRefused,
+         {",1.470588,satisfatória", ",,,,,,,,,,,,,Linha com 21 campos; esperados 20.", ",1.006071,satisfatória"}},
+        {"a record with a field less is refused and padded",
+         kHeader + "\n" + kMember + "E;1200;0;0;0\n", kBatchRowsRefused,
+         {";;;;;;;;;;;;;\"Linha com 19 campos; esperados 20.\""}},
+        {"UTF-8's mark makes the file UTF-8 whatever a byte says",
+         "\xEF\xBB\xBF" + kHeader + "\r\nP\xE1tio" + kExample8.substr(2) + "\r\n", kBatchAllChecked, {example8}},
+        {"a surrogate's bytes are not UTF-8: the file is Windows-1252",
+         kHeader + "\r\nP\xED\xA0\x80" + kExample8.substr(2) + "\r\n", kBatchAllChecked,
+         {";0,5228925;n\xE3o satisfat\xF3ria"}},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        WriteBytes("in.csv", c.bytes);
+        const BatchRun run = Batch("in.csv");
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.errors;
+        const std::vector<std::string> lines = SplitCrLfLines(ReadBytes("out.csv"));
+        ASSERT_EQ(lines.size(), c.endings.size() + 1) << c.what;
+        for (std::size_t i = 0; i < c.endings.size(); ++i) {
+            EXPECT_TRUE(lines[i + 1].ends_with(c.endings[i])) << c.what << "\n" << lines[i + 1];
+        }
+    }
+}
+
+TEST(Batch, FileErrorsWriteNothing) {
+    ScratchFolder folder;
+    WriteBytes("out.csv", "earlier");
+    WriteBytes("empty.csv", "");
+    WriteBytes("nocolumn.csv", "Elemento;fck\r\nP1;25\r\n");
+    WriteBytes("long.csv", kHeader + "\r\n" + std::string(2 << 20, 'x') + "\r\n");
+    WriteBytes("good.csv", kHeader + "\r\nP1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;E;1200;0;0;0;0\r\n");
+    WriteBytes("noend.csv", std::string(3 << 20, 'x'));  // no line break: the header too is bounded
+    WriteBytes("fields.csv", kHeader + "\r\n" + kElu1 + "\r\n" + std::string(50000, ';') + "\r\n");
+    WriteBytes("quote.csv", kHeader + "\r\n" + kElu1 + "\r\n\"" + kElu3 + "\r\n" + kElu1 + "\r\n");
+    std::string lastBad = kHeader + "\r\n";
+    for (int i = 0; i < 20000; ++i) {
+        lastBad += kElu1 + "\r\n";
+    }
+    WriteBytes("lastbad.csv", lastBad + "\"" + kElu1);
+    const struct {
+        const char* input;
+        const char* output;
+        const char* message;
+    } cases[] = {
+        {"missing.csv", "out.csv", "Não foi possível ler missing.csv.\n"},
+        {"empty.csv", "out.csv", "empty.csv: arquivo vazio.\n"},
+        {"nocolumn.csv", "out.csv", "nocolumn.csv: falta a coluna fyk.\n"},
+        {"long.csv", "out.csv", "long.csv: a linha 2 passa de 1048576 bytes.\n"},
+        {"good.csv", "no/such/folder/out.csv", "Não foi possível gravar no/such/folder/out.csv.\n"},
+        {"noend.csv", "out.csv", "noend.csv: a linha 1 passa de 1048576 bytes.\n"},
+        {"fields.csv", "out.csv", "fields.csv: a linha 3 tem mais de 4096 campos.\n"},
+        {"quote.csv", "out.csv", "quote.csv: a linha 3 abre aspas que o arquivo não fecha.\n"},
+        // Found by the first reading of the file, before 20,000 rows are checked.
+        {"lastbad.csv", "out.csv", "lastbad.csv: a linha 20002 abre aspas que o arquivo não fecha.\n"},
+        // The output may not be the input, by its name or by another.
+        {"good.csv", "good.csv", "good.csv é o próprio arquivo de entrada.\n"},
+        {"good.csv", "./good.csv", "./good.csv é o próprio arquivo de entrada.\n"},
+    };
+    for (const auto& c : cases) {
+        const BatchRun run = Batch(c.input, c.output);
+        EXPECT_EQ(run.status, kBatchFileError) << c.input;
+        EXPECT_EQ(run.errors, c.message);
+        EXPECT_EQ(ReadBytes("out.csv"), "earlier") << c.input;
+    }
+    EXPECT_TRUE(ReadBytes("good.csv").starts_with(kHeader));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 9);  // no temporary file left
+}
+
+// A wrong number of operands is a usage error like any other: status 2 and the hint.
+TEST(Batch, AWrongNumberOfFilesIsAUsageError) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--lote"}, {"--lote", "in.csv"}, {"--lote", "a", "b", "c", "d"}}) {
+        std::string errors;
+        const window::CommandConsole console{[&errors](std::string_view text) { errors += text; }, false};
+        EXPECT_EQ(command_line::RunConsoleCommand(arguments, LanceWindow().program, console), command_line::kUsageError);
+        EXPECT_EQ(errors, "sarvo-lance: --lote espera ENTRADA.csv SAIDA.csv\n"
+                          "Use \"sarvo-lance --help\" para ver as opções.\n");
+    }
+}
+
+}  // namespace
+}  // namespace sarvo::lance

@@ -1,0 +1,188 @@
+// Sarvo Lance's window under the offscreen platform, in both separators: its boxes in
+// tab order, the choice box, a block pasted from a spreadsheet, a broken line's
+// message in the picture and in the box, "Calcular" with the golden report, help and
+// about.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/files/output_files.h"
+#include "programs/lance/lance_run.h"
+#include "programs/lance/lance_window.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/qt_window_fixture.h"
+#include "tests/support/report_skeleton.h"
+#include "tests/support/scratch_folder.h"
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+namespace fs = std::filesystem;
+
+// The golden report with the stamp line of `written`, a report made at its own time.
+std::string WithLanceStamp(std::string golden, const std::string& written) {
+    const std::string start = " C\xE1lculo pela NBR-6118:2023";
+    const std::size_t from = golden.find(start);
+    const std::size_t at = written.find(start);
+    if (from == std::string::npos || at == std::string::npos) {
+        return golden;
+    }
+    return golden.replace(from, golden.find("\r\n", from) - from, written.substr(at, written.find("\r\n", at) - at));
+}
+
+class LanceWindowTest : public ::testing::TestWithParam<const char*>, public QtWindowFixture {
+protected:
+    LanceWindowTest() : QtWindowFixture(lance::LanceWindow(), GetParam()) {}
+
+    bool Comma() const { return std::string(GetParam()) == ","; }
+};
+
+TEST_P(LanceWindowTest, BoxesInTabOrderWithTheChoiceAndTheCombinations) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), "Sarvo Lance");
+    EXPECT_EQ(Find<QLineEdit>("txtGmc")->text(), Comma() ? "1,4" : "1.4");
+    auto* method = Find<QComboBox>("cboMetodo");
+    EXPECT_EQ(method->currentText(), "Curvatura aproximada");
+    EXPECT_EQ(method->count(), 2);
+    EXPECT_EQ(Find<QLineEdit>("txtElemento")->text(), "P1");
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    EXPECT_EQ(lines->toPlainText(), "ELU1 1200 3000 -1500 6000 2000\nELU2 900 1000 1000 0 0\nELU3 1500 0 0 0 0\n");
+    EXPECT_FALSE(lines->toolTip().isEmpty());
+    // Tab from the element's name goes to the combinations, and from there nowhere in them.
+    Find<QLineEdit>("txtElemento")->setFocus();
+    QTest::keyClick(Find<QLineEdit>("txtElemento"), Qt::Key_Tab);
+    EXPECT_TRUE(lines->hasFocus());
+    EXPECT_TRUE(PictureShows("Mais desfavorável: ELU3, envoltória mínima, FS = 1" + std::string(GetParam()) + "006"));
+}
+
+TEST_P(LanceWindowTest, ABlockPastedFromASpreadsheetIsChecked) {
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    lines->clear();
+    std::string block;
+    for (int k = 1; k <= 30; ++k) {
+        block += "C" + std::to_string(k) + "\t" + std::to_string(600 + 10 * k) + (Comma() ? ",5" : ".5") +
+                 "\t1000\t-500\t2000\t0\r\n";
+    }
+    QApplication::clipboard()->setText(QString::fromStdString(block));
+    lines->paste();
+    ScratchFolder folder;
+    Find<QAction>("mnuRun")->trigger();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_TRUE(answered[0].text.startsWith("O pilar P1 é satisfatório quanto à resistência nas 30 combinações."))
+        << answered[0].text.toStdString();
+    // The table holds what fits and counts the rest.
+    const auto& primitives = Find<qt::PictureBox>("Picture1")->drawing().primitives;
+    int listed = 0;
+    int more = 0;
+    for (const drawing::Primitive& p : primitives) {
+        listed += p.text.size() > 1 && p.text[0] == 'C' && std::isdigit(static_cast<unsigned char>(p.text[1]));
+        if (p.text.starts_with("e mais ")) {
+            more = std::stoi(p.text.substr(7));
+        }
+    }
+    EXPECT_GT(more, 0);
+    EXPECT_EQ(listed + more, 30);
+}
+
+TEST_P(LanceWindowTest, ABrokenLineIsShownAndRefused) {
+    ScratchFolder folder;
+    Find<QPlainTextEdit>("txtCombinacoes")->setPlainText("ELU1 1200 3000 -1500 6000");
+    EXPECT_TRUE(PictureShows("Combinação 1: esperados 5 valores, encontrados 4."));
+    EXPECT_TRUE(PictureShows("hx = 20"));  // the section stays
+    QTest::keyClick(Find<QLineEdit>("txtfckMPa"), Qt::Key_Return);  // Enter calculates
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST_P(LanceWindowTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination) {
+    ScratchFolder folder;
+    Find<QAction>("mnuRun")->trigger();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Information);
+    const std::string report = ReadBytes(lance::kReportFileName);
+    const char* golden = Comma() ? "lance_startup_comma.txt" : "lance_startup_point.txt";
+    ExpectReportMatches(report, WithLanceStamp(ReadBytes(fs::path(SARVO_TEST_DATA_DIR) / golden), report),
+                        GetParam()[0]);
+    EXPECT_TRUE(ReadBytes(lance::kPictureFileName).starts_with("<?xml"));
+
+    Find<QPlainTextEdit>("txtCombinacoes")->setPlainText("ELU1 1200 3000 -1500 6000 2000\nFora 2500 0 0 0 0");
+    Find<QAction>("mnuRun")->trigger();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
+}
+
+// A paste from an empty clipboard, or one whose owner has gone, pastes nothing (Qt 6.4
+// crashed there); a paste of more than a box can hold is refused with a message, and the
+// window answers at once.
+TEST_P(LanceWindowTest, APasteIsNeverACrashNorAFreeze) {
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    const QString typed = lines->toPlainText();
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("ELU9 1 2 3 4 5"));
+    clipboard->clear();
+    lines->selectAll();
+    QTest::keyClick(lines, Qt::Key_V, Qt::ControlModifier);
+    clipboard->setMimeData(new QMimeData);  // an owner that left no text
+    lines->paste();
+    EXPECT_EQ(lines->toPlainText(), typed);
+    EXPECT_TRUE(answered.empty());
+
+    const auto start = std::chrono::steady_clock::now();
+    clipboard->setText(QString(1000000, QLatin1Char('1')));
+    lines->selectAll();
+    lines->paste();
+    auto* element = Find<QLineEdit>("txtElemento");
+    element->selectAll();
+    element->paste();
+    QApplication::processEvents();  // the one-line box's refusal is shown after the edit
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(lines->toPlainText(), typed);
+    EXPECT_EQ(element->text(), "P1");
+    clipboard->setText(QString(500, QLatin1Char('1')));
+    lines->paste();
+    EXPECT_EQ(lines->toPlainText(), typed);
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(answered[0].text.toStdString(), "Texto longo demais: a caixa aceita até 262144 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(answered[1].text.toStdString(), "Texto longo demais: a caixa aceita até 400 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(answered[2].text.toStdString(),
+              "Texto longo demais: a caixa aceita até 400 caracteres por linha. O texto não foi inserido.");
+    EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
+
+    // Within the bounds a long block still goes in.
+    clipboard->setText(QString(300, QLatin1Char('a')));
+    element->selectAll();
+    element->paste();
+    EXPECT_EQ(element->text().size(), 300);
+}
+
+TEST_P(LanceWindowTest, HelpAndAboutAreItsOwn) {
+    Find<QAction>("mnuHelp2")->trigger();
+    Find<QAction>("mnuAbout")->trigger();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].text.toStdString(), lance::HelpText());
+    EXPECT_EQ(answered[1].text.toStdString(), lance::AboutText());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, LanceWindowTest, ::testing::Values(".", ","),
+                         [](const auto& info) { return std::string(info.param) == "," ? "Comma" : "Point"; });
+
+}  // namespace
+}  // namespace sarvo

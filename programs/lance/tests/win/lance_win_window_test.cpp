@@ -1,0 +1,101 @@
+// Sarvo Lance's Windows window under Wine, in a point and in a comma locale: its class,
+// the choice and the combinations' box, "Calcular" with the golden report, and a
+// combination that fails giving a warning box.
+
+#include <windows.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "programs/lance/lance_run.h"
+#include "programs/lance/lance_window.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/report_skeleton.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/win_window_fixture.h"
+#include "tests/support/win_window_probe.h"
+#include "renderers/win/program_window.h"
+#include "renderers/win/text_encoding.h"
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::testing;
+
+class WinLanceTest : public ::testing::Test, public WinWindowFixture {
+protected:
+    WinLanceTest() : WinWindowFixture(lance::LanceWindow()) {}
+};
+
+TEST_F(WinLanceTest, TheWindowItsChoiceAndItsCombinations) {
+    EXPECT_EQ(ClassOf(window.Handle()), L"SarvoLanceWindow");  // what the installer looks for
+    EXPECT_EQ(TextOf(window.Handle()), L"Sarvo Lance");
+    EXPECT_EQ(ClassOf(window.Control("cboMetodo")), L"ComboBox");
+    EXPECT_EQ(TextOf(window.Control("cboMetodo")), L"Curvatura aproximada");
+    EXPECT_EQ(window.ReadFieldText(static_cast<int>(lance::Box::combinations)), std::string(lance::kStartupCombinations));
+}
+
+TEST_F(WinLanceTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination) {
+    ScratchFolder folder;
+    Calcular();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION)) << win::WideToUtf8(answered[0].text);
+    const std::string s = ExpectedSeparator();
+    std::string report = ReadBytes(lance::kReportFileName);
+    std::string golden =
+        ReadBytes(std::filesystem::path(SARVO_TEST_DATA_DIR) / (s == "," ? "lance_startup_comma.txt" : "lance_startup_point.txt"));
+    // The second line carries the time of the calculation.
+    const auto second = [](const std::string& text) { return text.substr(0, text.find("\r\n", text.find("\r\n") + 2)); };
+    golden.replace(0, second(golden).size(), second(report));
+    ExpectReportMatches(report, golden, s[0]);
+
+    SetWindowTextW(window.Control("txtCombinacoes"), L"ELU1 1200 3000 -1500 6000 2000\r\nFora 2500 0 0 0 0");
+    Calcular();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[1].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+}
+
+void SetClipboard(HWND owner, const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    std::memcpy(GlobalLock(data), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(data);
+    SetClipboardData(CF_UNICODETEXT, data);
+    CloseClipboard();
+}
+
+// A paste of more than a box holds is refused with a message; the box keeps its text.
+TEST_F(WinLanceTest, APasteBeyondWhatABoxHoldsIsRefused) {
+    HWND lines = window.Control("txtCombinacoes");
+    HWND element = window.Control("txtElemento");
+    const std::wstring typed = TextOf(lines);
+    SetClipboard(window.Handle(), std::wstring(1000000, L'1'));
+    SendMessageW(lines, EM_SETSEL, 0, -1);
+    SendMessageW(lines, WM_PASTE, 0, 0);
+    SendMessageW(element, EM_SETSEL, 0, -1);
+    SendMessageW(element, WM_PASTE, 0, 0);
+    SetClipboard(window.Handle(), std::wstring(500, L'1'));
+    SendMessageW(lines, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(lines), typed);
+    EXPECT_EQ(TextOf(element), L"P1");
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(win::WideToUtf8(answered[0].text),
+              "Texto longo demais: a caixa aceita até 262144 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(win::WideToUtf8(answered[1].text), "Texto longo demais: a caixa aceita até 400 caracteres. O texto não foi inserido.");
+    EXPECT_EQ(win::WideToUtf8(answered[2].text),
+              "Texto longo demais: a caixa aceita até 400 caracteres por linha. O texto não foi inserido.");
+    EXPECT_EQ(answered[2].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+
+    SetClipboard(window.Handle(), std::wstring(300, L'a'));
+    SendMessageW(element, EM_SETSEL, 0, -1);
+    SendMessageW(element, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(element).size(), 300u);
+}
+
+}  // namespace
+}  // namespace sarvo
