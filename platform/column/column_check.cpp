@@ -74,7 +74,6 @@ ColumnCheck CheckColumn(const ColumnSection& section, const ColumnLoads& loads) 
         return check;
     }
     check.quarter = contour.quarter();
-    check.contour = MirroredContour(check.quarter, kQuarterSteps * 4 / kContourRows);
     if (check.range == AxialRange::AtAnEnd) {
         return check;
     }

@@ -72,10 +72,8 @@ struct ColumnCheck {
     double MRdxx = 0;  // the contour's Mx at θ = 0
     double MRdyy = 0;  // its My at θ = 90
     std::optional<double> Aprox;
-    // The contour's planes in the quarter's kQuarterSteps steps, and in kContourRows
-    // equal steps of θ from 0 for the report; none beyond [Nt, Nc].
+    // The contour's planes in the quarter's kQuarterSteps steps; none beyond [Nt, Nc].
     std::vector<ContourPoint> quarter;
-    std::vector<ContourPoint> contour;
 
     bool Adequate() const;
 };

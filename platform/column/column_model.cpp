@@ -1,5 +1,6 @@
 #include "platform/column/column_model.h"
 
+#include "platform/nbr6118/design_strengths.h"
 #include "platform/numbers/finite.h"
 
 #include <algorithm>
@@ -133,10 +134,10 @@ ColumnSection::ColumnSection(const ColumnInput& in) : input_(in), bars_(LayBars(
     v.n = concrete.n;
     v.Epc2 = concrete.Epc2;
     v.Epcu = concrete.Epcu;
-    v.fcd = (in.fck / 10) / in.Gmc;
+    v.fcd = nbr6118::DesignConcreteStrength(in.fck, in.Gmc);
     v.Sgcd = 0.85 * v.etac * v.fcd;
-    v.fyd = (in.fyk / 10) / in.Gms;
-    v.Epyd = 100 * v.fyd / nbr6118::kSteelModulus;
+    v.fyd = nbr6118::DesignSteelStrength(in.fyk, in.Gms);
+    v.Epyd = nbr6118::YieldStrain(v.fyd);
     v.Ab = std::numbers::pi * in.fi * in.fi / 400;
     v.bars = static_cast<int>(bars_.size());
     v.As = v.bars * v.Ab;

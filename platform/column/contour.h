@@ -20,10 +20,8 @@ struct ContourPoint {
     PathPoint point;
 };
 
-// Steps of the quarter that the checks sample: every 2.5°, which Sarvo Pilar's picture
-// draws and of which its report lists every other one.
+// Steps of the quarter that the checks sample: every 2.5°.
 inline constexpr int kQuarterSteps = 36;
-inline constexpr int kContourRows = 72;
 
 // The contour at N in `steps` equal steps of θ from 0 to 90, both included; empty when N
 // lies beyond [Nt, Nc].

@@ -39,4 +39,12 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::size_t CharacterCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (const char c : utf8) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }
+    return count;
+}
+
 }  // namespace sarvo::encoding

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "platform/nbr6118/column_design.h"
+#include "platform/nbr6118/design_strengths.h"
 
 // The local second-order effects of a column held at both ends with no transverse load
 // between them, by the standard-column methods of NBR 6118:2023 (15.8), one direction
 // at a time. Lengths in cm, forces in kN, moments in kN·cm.
 
 namespace sarvo::nbr6118 {
+
+// 15.8.3.3 and 15.8.4: the approximate methods of the second order hold up to λ = 90.
+inline constexpr double kLargestApproximateSlenderness = 90;
 
 // The slenderness of a rectangular section of depth h under an effective length le (15.6).
 inline double Slenderness(double le, double h) { return std::sqrt(12.0) * le / h; }
@@ -43,10 +47,9 @@ inline double Lambda1(double e1, double h, double alphaB) {
 // second-order effects (15.3.2).
 inline double Lambda1OfTheMinimum(double h) { return Lambda1(1.5 + 0.03 * h, h, 1); }
 
-// ν = NSd / (Ac · fcd) with fcd = fck / 1.4 as the methods take it (no 0.85, no ηc);
-// fck in MPa, so fcd in kN/cm² is fck / 10 / γc.
+// ν = NSd / (Ac · fcd) with fcd = fck / γc as the methods take it (no 0.85, no ηc).
 inline double RelativeForce(double NSd, double hx, double hy, double fck, double gammaC) {
-    return NSd / (hx * hy * (fck / 10 / gammaC));
+    return NSd / (hx * hy * DesignConcreteStrength(fck, gammaC));
 }
 
 // The approximate curvature (15.8.3.3.2): 1/r = 0.005 / (h · (ν + 0.5)) ≤ 0.005 / h.

@@ -1,11 +1,13 @@
 #include "platform/window/family_design.h"
 
+#include "platform/nbr6118/design_strengths.h"
+
 namespace sarvo::window {
 
 std::optional<std::string> BrokenValueRule(const InputDesign& input, double value) {
     switch (input.rule) {
         case ValueRule::FckRange:
-            if (!(value > 0 && value <= 90)) {
+            if (!(value > 0 && value <= nbr6118::kLargestFck)) {
                 return std::string(input.caption) + " deve ser maior que 0 e no máximo 90.";
             }
             break;

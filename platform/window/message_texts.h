@@ -16,6 +16,9 @@ namespace sarvo::window {
 inline constexpr const char* kHelpTitle = "Ajuda:";
 inline constexpr const char* kAboutTitle = "Sobre";
 
+// A calculation whose values pass what a double holds: no rule of the boxes forbids them.
+inline constexpr std::string_view kOutOfRangeText = "Os valores dados excedem o alcance do cálculo.";
+
 // The critical box of a run whose file `name` could not be written in `folder`, the
 // current folder's full path.
 std::string CouldNotWriteText(std::string_view name, std::string_view folder);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <any>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -30,6 +32,22 @@ public:
     // line. Without a title the box carries the application title.
     virtual void ShowMessage(const std::string& text, MessageIcon icon,
                              const std::optional<std::string>& title = std::nullopt) = 0;
+
+    // What a program keeps from one of the window's commands to the next (Sarvo Lance's
+    // memo of the combinations already checked): made at its first use, the window's own,
+    // gone with it.
+    template <typename State>
+    State& ProgramState() {
+        auto* held = std::any_cast<std::shared_ptr<State>>(&state_);
+        if (held == nullptr) {
+            state_ = std::make_shared<State>();
+            held = std::any_cast<std::shared_ptr<State>>(&state_);
+        }
+        return **held;
+    }
+
+private:
+    std::any state_;
 };
 
 }  // namespace sarvo::window

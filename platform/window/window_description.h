@@ -137,7 +137,7 @@ struct WindowDescription {
     std::string_view name;         // the window's design name
     std::string_view caption;
     std::string_view windowClass;  // the class Windows registers it under, which others find it by
-    std::string_view icon;         // the 32-pixel icon in window/images
+    std::string_view icon;         // the 32-pixel icon, in the program's images/ folder
     int clientWidth;               // the client area below the menu bar
     int clientHeight;
     FrameDesign frame;

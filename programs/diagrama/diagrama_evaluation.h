@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/window/message_texts.h"
 #include "programs/diagrama/design_check.h"
 #include "programs/diagrama/diagrama_window.h"
 
@@ -15,10 +16,8 @@ namespace sarvo::diagrama {
 
 using BoxTexts = std::array<std::string, kBoxCount>;
 
-// Results whose magnitudes pass what a double holds: no rule of the boxes forbids them,
-// and no diagram can be drawn.
-inline constexpr std::string_view kOutOfRangeMessage =
-    "Os valores dados excedem o alcance do cálculo.";
+// Results whose magnitudes pass what a double holds: no diagram can be drawn.
+using window::kOutOfRangeText;
 
 struct Evaluation {
     std::optional<std::string> brokenRule;  // the message of the first rule broken

@@ -1,5 +1,7 @@
 #include "programs/diagrama/diagrama_model.h"
 
+#include "platform/nbr6118/design_strengths.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -20,10 +22,10 @@ DiagramValues DeriveDiagramValues(const DiagramInput& in) {
     v.Epc2 = concrete.Epc2;
     v.Epcu = concrete.Epcu;
     v.etac = concrete.etac;
-    v.fcd = (in.fck / 10) / in.Gmc;
+    v.fcd = nbr6118::DesignConcreteStrength(in.fck, in.Gmc);
     v.Sgcd = v.alphac * v.etac * v.fcd;
-    v.fyd = (in.fyk / 10) / in.Gms;
-    v.Epyd = 100 * v.fyd / kSteelModulus;
+    v.fyd = nbr6118::DesignSteelStrength(in.fyk, in.Gms);
+    v.Epyd = nbr6118::YieldStrain(v.fyd);
     return v;
 }
 

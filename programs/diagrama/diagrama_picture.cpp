@@ -200,7 +200,7 @@ Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::str
     Drawing drawing = DrawDiagram(evaluation, decimalSeparator);
     if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
-        return MessageInstead(decimalSeparator, ::sarvo::diagrama::kOutOfRangeMessage);
+        return MessageInstead(decimalSeparator, ::sarvo::diagrama::kOutOfRangeText);
     }
     return drawing;
 }

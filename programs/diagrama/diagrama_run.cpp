@@ -107,7 +107,7 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
     BuildInteractionDiagram(evaluation.input, evaluation.values, evaluation.diagram);
     evaluation.check = CheckDesignPair(evaluation.input, evaluation.values, evaluation.diagram);
     if (!AllFinite(evaluation) || !ExtentDrawable(evaluation)) {
-        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        evaluation.brokenRule = std::string(kOutOfRangeText);
     }
 }
 
@@ -125,30 +125,18 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator,
     return {text, check.Adequate() ? window::MessageIcon::Information : window::MessageIcon::Warning};
 }
 
-BoxTexts ReadBoxTexts(window::RunWindow& window) {
-    BoxTexts texts;
-    for (int i = 0; i < kBoxCount; ++i) {
-        texts[i] = window.ReadFieldText(i);
-    }
-    return texts;
-}
-
 Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator, const PictureMaker& picture) {
     // The diagram is some forty kilobytes: kept off the stack.
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, decimalSeparator, *evaluation);
-    if (evaluation->brokenRule) {
-        return {*evaluation->brokenRule, window::MessageIcon::Critical};
-    }
     const Evaluation& e = *evaluation;
-    const std::optional<std::string> failed = files::WriteOutputFiles({
-        {kDiagramReportName, [&] { return DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator); }},
-        {kPictureFileName, [&] { return picture(e); }},
-    });
-    if (failed) {
-        return {window::CouldNotWriteText(*failed, files::CurrentFolderText()), window::MessageIcon::Critical};
-    }
-    return VerdictMessage(e, decimalSeparator, files::CurrentFolderText());
+    return window::WriteAndGiveVerdict(
+        e.brokenRule,
+        {
+            {kDiagramReportName, [&] { return DiagramReportBytes(e.input, e.values, e.diagram, e.check, decimalSeparator); }},
+            {kPictureFileName, [&] { return picture(e); }},
+        },
+        [&](std::string_view folder) { return VerdictMessage(e, decimalSeparator, folder); });
 }
 
 }  // namespace sarvo::diagrama

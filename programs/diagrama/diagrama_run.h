@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "programs/diagrama/diagrama_evaluation.h"
-#include "platform/window/run_window.h"
+#include "platform/window/program_run.h"
 
 // Sarvo Diagrama's run: from the texts of its eleven boxes to the diagram and the check
 // of the design pair, or to the first rule the texts break; and "Calcular", which also
@@ -15,15 +15,9 @@
 
 namespace sarvo::diagrama {
 
-// The texts of the window's eleven boxes, in tab order.
-BoxTexts ReadBoxTexts(window::RunWindow& window);
-
 inline constexpr const char* kPictureFileName = "SarvoDiagrama.svg";
 
-struct Message {
-    std::string text;
-    window::MessageIcon icon;
-};
+using window::Message;
 
 // The lines of the verdict box for an evaluation that broke no rule, with N and M to one
 // decimal and FS cut to three, naming `folder` as where the files went.

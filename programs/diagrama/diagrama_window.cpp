@@ -61,23 +61,22 @@ std::string AboutText() {
 }
 
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
-    window::RunFamilyMenuCommand(
+    window::RunProgramMenuCommand(
         command, window,
         [&] {
-            const ::sarvo::diagrama::Message message = ::sarvo::diagrama::RunCalculation(
-                ::sarvo::diagrama::ReadBoxTexts(window), decimalSeparator,
-                [decimalSeparator](const ::sarvo::diagrama::Evaluation& evaluation) {
+            return RunCalculation(
+                window::ReadBoxTexts<kBoxCount>(window), decimalSeparator,
+                [decimalSeparator](const Evaluation& evaluation) {
                     return SvgText(DiagramPicture(evaluation, decimalSeparator));
                 });
-            window.ShowMessage(message.text, message.icon);
         },
         &HelpText, &AboutText);
 }
 
 drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator) {
     // The diagram is some forty kilobytes: kept off the stack.
-    const auto evaluation = std::make_unique<::sarvo::diagrama::Evaluation>();
-    ::sarvo::diagrama::Evaluate(::sarvo::diagrama::ReadBoxTexts(window), decimalSeparator, *evaluation);
+    const auto evaluation = std::make_unique<Evaluation>();
+    Evaluate(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, *evaluation);
     return DiagramPicture(*evaluation, decimalSeparator);
 }
 

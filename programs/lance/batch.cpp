@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/encoding/name_folding.h"
 #include "platform/encoding/utf8.h"
 #include "platform/encoding/windows1252.h"
 #include "platform/files/report_error.h"
@@ -43,35 +44,6 @@ constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
 constexpr std::string_view kResultColumns[] = {"lambdax", "lambday", "M2dx", "M2dy", "Mxint", "Myint", "FSTopo",
                                                "FSBase", "FSInt", "Mxmin", "Mymin", "FSmin", "Resultado"};
 
-// A letter without its accent and in lower case, from UTF-8's two bytes or Windows-1252's one.
-char Plain(unsigned char c) {
-    static constexpr std::string_view kFrom = "\xE0\xE1\xE2\xE3\xE4\xE7\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4"
-                                              "\xF5\xF6\xF9\xFA\xFB\xFC";
-    static constexpr std::string_view kTo = "aaaaaceeeeiiiiooooouuuu";
-    if (c >= 0xC0 && c <= 0xDE) {
-        c = static_cast<unsigned char>(c + 0x20);  // Latin-1 capitals to small
-    }
-    const std::size_t at = kFrom.find(static_cast<char>(c));
-    if (at != std::string_view::npos) {
-        return kTo[at];
-    }
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-}
-
-std::string Normalized(std::string_view name) {
-    std::string plain;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        auto c = static_cast<unsigned char>(name[i]);
-        if (c == 0xC3 && i + 1 < name.size()) {  // UTF-8's Latin-1 letters
-            c = static_cast<unsigned char>(static_cast<unsigned char>(name[++i]) + 0x40);
-        }
-        if (c != ' ' && c != '\t') {
-            plain += Plain(c);
-        }
-    }
-    return plain;
-}
-
 std::filesystem::path PathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
@@ -103,7 +75,7 @@ std::string_view ReadSeparator(const Dialect& d) {
 
 // The method as the file names it: "curvatura" or "kapa", in any case or accents.
 std::string MethodText(const std::string& field) {
-    const std::string plain = Normalized(field);
+    const std::string plain = encoding::FoldedName(field);
     if (plain == "curvatura") {
         return std::string(kMethods[0]);
     }
@@ -270,7 +242,7 @@ InputFile ScanInput(const std::string& input) {
     for (int c = 0; c < kColumnCount; ++c) {
         std::size_t found = file.columns;
         for (std::size_t i = 0; i < file.columns && found == file.columns; ++i) {
-            if (Normalized(record.fields[i]) == Normalized(kColumnNames[c])) {
+            if (encoding::FoldedName(record.fields[i]) == encoding::FoldedName(kColumnNames[c])) {
                 found = i;
             }
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/encoding/utf8.h"
 #include "platform/encoding/windows1252.h"
 #include "platform/numbers/number_reading.h"
 
@@ -31,18 +32,10 @@ std::vector<std::string_view> Fields(std::string_view line) {
     return fields;
 }
 
-std::size_t Characters(std::string_view utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }
-    return count;
-}
-
 }  // namespace
 
 bool FitsTheReport(std::string_view utf8, std::size_t longest) {
-    if (Characters(utf8) > longest) {
+    if (encoding::CharacterCount(utf8) > longest) {
         return false;
     }
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -98,7 +91,7 @@ std::variant<std::vector<Combination>, std::string> ReadCombinations(std::string
             }
             values[i] = *value;
         }
-        if (Characters(name) > kLongestName) {
+        if (encoding::CharacterCount(name) > kLongestName) {
             return prefix + "nome com mais de 20 caracteres.";
         }
         if (!FitsTheReport(name, kLongestName)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/column/detailing_notes.h"
+#include "platform/window/message_texts.h"
 #include "programs/lance/member_check.h"
 #include "programs/lance/lance_window.h"
 
@@ -19,8 +20,7 @@ using BoxTexts = std::array<std::string, kBoxCount>;
 
 inline constexpr std::size_t kLongestElement = 40;
 
-// Results whose magnitudes pass what a double holds: no rule of the boxes forbids them.
-inline constexpr std::string_view kOutOfRangeMessage = "Os valores dados excedem o alcance do cálculo.";
+using window::kOutOfRangeText;
 
 struct Evaluation {
     std::optional<std::string> brokenRule;  // the message of the first rule broken

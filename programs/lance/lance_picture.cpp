@@ -178,7 +178,7 @@ Drawing LancePicture(const Evaluation& e, std::string_view separator) {
     if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
         Picture message(kPictureWidth, kPictureHeight, separator);
-        message.Text(kInadequate, {kPictureWidth / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeMessage));
+        message.Text(kInadequate, {kPictureWidth / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeText));
         return message.Take();
     }
     return drawing;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/column/section_rules.h"
+#include "platform/column/section_boxes.h"
+#include "platform/window/family_design.h"
 #include "platform/files/output_files.h"
 #include "programs/lance/combinations_text.h"
 #include "programs/lance/lance_report.h"
@@ -24,7 +25,7 @@ std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].c
 // "lambda de x = 96,99 passa de 90: ..." where the approximate methods stop.
 std::optional<std::string> BrokenSlenderness(char direction, double le, double h, std::string_view separator) {
     const double lambda = nbr6118::Slenderness(le, h);
-    if (!(lambda <= 90)) {
+    if (!(lambda <= nbr6118::kLargestApproximateSlenderness)) {
         return std::string("lambda de ") + direction + " = " + numbers::SignificantText(lambda, separator) +
                " passa de 90: os métodos aproximados não se aplicam (NBR 6118, 15.8.3.3).";
     }
@@ -33,8 +34,12 @@ std::optional<std::string> BrokenSlenderness(char direction, double le, double h
 
 // The section's ten boxes and the two lengths, read and checked in tab order.
 std::optional<std::string> ReadNumberBoxes(const BoxTexts& texts, std::string_view separator, MemberInput& member) {
-    for (int i = 0; i <= static_cast<int>(Box::ley); ++i) {
-        const Box box = static_cast<Box>(i);
+    int read = 0;
+    if (std::optional<std::string> broken = column::ReadSectionBoxes(texts, kInputs, separator, member.section, read)) {
+        return broken;
+    }
+    for (const Box box : {Box::lex, Box::ley}) {
+        const int i = static_cast<int>(box);
         const std::optional<double> value = numbers::ReadNumber(texts[i], separator);
         if (!value) {
             return window::InvalidValueText(texts[i], Label(box), separator);
@@ -42,23 +47,11 @@ std::optional<std::string> ReadNumberBoxes(const BoxTexts& texts, std::string_vi
         if (std::optional<std::string> broken = window::BrokenValueRule(kInputs[i], *value)) {
             return broken;
         }
-        if (i < column::kSectionBoxCount) {
-            const auto sectionBox = static_cast<column::SectionBox>(i);
-            if (std::optional<std::string> broken =
-                    column::BrokenSectionRule(sectionBox, Label(box), *value, member.section)) {
-                return broken;
-            }
-            column::StoreSectionValue(sectionBox, *value, member.section);
-        } else if (box == Box::lex) {
-            member.lex = *value;
-            if (std::optional<std::string> broken = BrokenSlenderness('x', *value, member.section.hx, separator)) {
-                return broken;
-            }
-        } else {
-            member.ley = *value;
-            if (std::optional<std::string> broken = BrokenSlenderness('y', *value, member.section.hy, separator)) {
-                return broken;
-            }
+        const bool x = box == Box::lex;
+        (x ? member.lex : member.ley) = *value;
+        if (std::optional<std::string> broken =
+                BrokenSlenderness(x ? 'x' : 'y', *value, x ? member.section.hx : member.section.hy, separator)) {
+            return broken;
         }
     }
     return std::nullopt;
@@ -90,26 +83,18 @@ std::string_view SectionName(std::optional<SectionKind> kind) {
     return "";
 }
 
-BoxTexts ReadBoxTexts(window::RunWindow& window) {
-    BoxTexts texts;
-    for (int i = 0; i < kBoxCount; ++i) {
-        texts[i] = window.ReadFieldText(i);
-    }
-    return texts;
-}
-
 void EvaluateMember(const MemberInput& member, std::vector<Combination> combinations, std::string_view separator,
                     Evaluation& evaluation, CombinationMemo* memo) {
     evaluation.member = member;
     evaluation.combinations = std::move(combinations);
     const column::ColumnSection& section = evaluation.section.emplace(member.section);
     if (!section.Finite()) {
-        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        evaluation.brokenRule = std::string(kOutOfRangeText);
         return;
     }
     evaluation.check = CheckMember(section, member, evaluation.combinations, memo);
     if (!CheckFinite(evaluation.check)) {
-        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        evaluation.brokenRule = std::string(kOutOfRangeText);
         return;
     }
     // The least As of the largest force among the combinations, γn applied.
@@ -191,18 +176,14 @@ Message RunCalculation(const BoxTexts& texts, std::string_view separator, const 
                        const PictureMaker& picture) {
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, separator, *evaluation);
-    if (evaluation->brokenRule) {
-        return {*evaluation->brokenRule, window::MessageIcon::Critical};
-    }
     const Evaluation& e = *evaluation;
-    const std::optional<std::string> failed = files::WriteOutputFiles({
-        {kReportFileName, [&] { return LanceReportBytes(e, separator, stamp); }},
-        {kPictureFileName, [&] { return picture(e); }},
-    });
-    if (failed) {
-        return {window::CouldNotWriteText(*failed, files::CurrentFolderText()), window::MessageIcon::Critical};
-    }
-    return VerdictMessage(e, separator, files::CurrentFolderText());
+    return window::WriteAndGiveVerdict(
+        e.brokenRule,
+        {
+            {kReportFileName, [&] { return LanceReportBytes(e, separator, stamp); }},
+            {kPictureFileName, [&] { return picture(e); }},
+        },
+        [&](std::string_view folder) { return VerdictMessage(e, separator, folder); });
 }
 
 }  // namespace sarvo::lance

@@ -6,7 +6,7 @@
 
 #include "programs/lance/lance_evaluation.h"
 #include "platform/report/report_stamp.h"
-#include "platform/window/run_window.h"
+#include "platform/window/program_run.h"
 
 // Sarvo Lance's run: from the texts of its fifteen boxes to the member's check, or to
 // the first rule the texts break; and "Calcular", which also writes the report and the
@@ -14,16 +14,10 @@
 
 namespace sarvo::lance {
 
-// The texts of the window's fifteen boxes, in tab order.
-BoxTexts ReadBoxTexts(window::RunWindow& window);
-
 inline constexpr const char* kReportFileName = "SarvoLance.txt";
 inline constexpr const char* kPictureFileName = "SarvoLance.svg";
 
-struct Message {
-    std::string text;
-    window::MessageIcon icon;
-};
+using window::Message;
 
 // The lines of the verdict box for an evaluation that broke no rule, naming `folder`.
 Message VerdictMessage(const Evaluation& evaluation, std::string_view decimalSeparator, std::string_view folder);

@@ -74,26 +74,24 @@ std::string AboutText() {
 }
 
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
-    window::RunFamilyMenuCommand(
+    window::RunProgramMenuCommand(
         command, window,
         [&] {
             const report::ReportStamp stamp = report::StampNow();
-            const Message message =
-                RunCalculation(ReadBoxTexts(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
+            return RunCalculation(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
                     return SvgText(report::StampedPicture(LancePicture(evaluation, decimalSeparator),
                                                   "Sarvo Lance — " + evaluation.element, stamp));
                 });
-            window.ShowMessage(message.text, message.icon);
         },
         &HelpText, &AboutText);
 }
 
 drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator) {
     // The picture follows every keystroke: a changed line is the only combination checked
-    // again (the window's one thread draws it).
-    static CombinationMemo memo;
+    // again, on the window's own memo (its one thread draws it).
     const auto evaluation = std::make_unique<Evaluation>();
-    Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation, &memo);
+    Evaluate(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, *evaluation,
+             &window.ProgramState<CombinationMemo>());
     return LancePicture(*evaluation, decimalSeparator);
 }
 

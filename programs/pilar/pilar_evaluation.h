@@ -8,6 +8,7 @@
 
 #include "platform/column/column_check.h"
 #include "platform/column/detailing_notes.h"
+#include "platform/window/message_texts.h"
 #include "programs/pilar/pilar_window.h"
 
 // Sarvo Pilar's evaluation of its fifteen boxes: the rules box by box, and when none is
@@ -35,8 +36,10 @@ using column::UltimatePlane;
 
 using BoxTexts = std::array<std::string, kBoxCount>;
 
-// Results whose magnitudes pass what a double holds: no rule of the boxes forbids them.
-inline constexpr std::string_view kOutOfRangeMessage = "Os valores dados excedem o alcance do cálculo.";
+// The report lists the contour every 5°: every other step of the quarter's.
+inline constexpr int kReportRows = 72;
+
+using window::kOutOfRangeText;
 
 struct Evaluation {
     std::optional<std::string> brokenRule;  // the message of the first rule broken
@@ -45,6 +48,9 @@ struct Evaluation {
     ColumnLoads loads;
     std::optional<ColumnSection> section;
     ColumnCheck check;
+    // The contour's planes in kReportRows equal steps of θ from 0, as the report lists
+    // them; none beyond [Nt, Nc].
+    std::vector<ContourPoint> reportRows;
     std::vector<column::DetailingNote> notes;  // with the user's separator
 };
 

@@ -102,7 +102,7 @@ Drawing PilarPicture(const Evaluation& evaluation, std::string_view decimalSepar
     Drawing drawing = p.Take();
     if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
-        return MessageInstead(decimalSeparator, kOutOfRangeMessage);
+        return MessageInstead(decimalSeparator, kOutOfRangeText);
     }
     return drawing;
 }

@@ -40,7 +40,8 @@ void WriteParameters(report::ReportText& r, const ColumnSection& section, double
     column::WriteBars(r, section);
 }
 
-void WriteContour(report::ReportText& r, const ColumnSection& section, const ColumnCheck& check) {
+void WriteContour(report::ReportText& r, const ColumnSection& section, const ColumnCheck& check,
+                  const std::vector<ContourPoint>& rows) {
     r.Line(" Envoltória em NRd = NSd");
     if (check.range == AxialRange::Outside) {
         r.Line("  NSd fora do intervalo resistente da seção.");
@@ -49,7 +50,7 @@ void WriteContour(report::ReportText& r, const ColumnSection& section, const Col
     // What the symmetric sums over the bars leave of a moment that is zero by symmetry.
     const double noise = 1e-13 * section.ForceScale() * std::max(section.input().hx, section.input().hy);
     auto moment = [noise](double M) { return std::fabs(M) <= noise ? 0 : M; };
-    for (const ContourPoint& p : check.contour) {
+    for (const ContourPoint& p : rows) {
         r.Number("  teta=", p.direction.theta);
         r.text() += " Dom=";
         r.text() += column::DomainName(p.point.domain);
@@ -125,7 +126,7 @@ std::string PilarReportBytes(const Evaluation& e, std::string_view decimalSepara
     WriteParameters(r, *e.section, e.loads.NSd);
     WriteCheck(r, e.check, column::BreaksAPrescription(e.notes));
     column::WriteNotes(r, e.notes);
-    WriteContour(r, *e.section, e.check);
+    WriteContour(r, *e.section, e.check, e.reportRows);
     return report::ReportBytes(r.text());
 }
 

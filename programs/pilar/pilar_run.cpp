@@ -10,7 +10,8 @@
 #include "platform/numbers/number_text.h"
 #include "platform/window/message_texts.h"
 #include "platform/column/detailing_notes.h"
-#include "platform/column/section_rules.h"
+#include "platform/column/section_boxes.h"
+#include "platform/window/family_design.h"
 #include "programs/pilar/pilar_report.h"
 #include "platform/report/report_bytes.h"
 
@@ -20,26 +21,14 @@ namespace {
 
 std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].caption); }
 
-// The rule a box's value breaks after it read as a number, given the boxes before it:
-// the family's rule the box carries, then the section's.
-std::optional<std::string> BrokenValueRule(Box box, double value, const ColumnInput& before) {
-    if (std::optional<std::string> broken = window::BrokenValueRule(kInputs[static_cast<int>(box)], value)) {
-        return broken;
-    }
-    if (static_cast<int>(box) < column::kSectionBoxCount) {
-        return column::BrokenSectionRule(static_cast<column::SectionBox>(box), Label(box), value, before);
-    }
-    return std::nullopt;
-}
-
-void Store(Box box, double value, ColumnInput& in, ColumnLoads& loads) {
+void Store(Box box, double value, ColumnLoads& loads) {
     switch (box) {
         case Box::NSd: loads.NSd = value; break;
         case Box::MxSd: loads.MxSd = value; break;
         case Box::MySd: loads.MySd = value; break;
         case Box::Mxmin: loads.Mxmin = value; break;
         case Box::Mymin: loads.Mymin = value; break;
-        default: column::StoreSectionValue(static_cast<column::SectionBox>(box), value, in); break;
+        default: break;
     }
 }
 
@@ -47,7 +36,10 @@ void Store(Box box, double value, ColumnInput& in, ColumnLoads& loads) {
 // that passed.
 std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view separator, ColumnInput& input,
                                      ColumnLoads& loads, int& read) {
-    for (read = 0; read < kBoxCount; ++read) {
+    if (std::optional<std::string> broken = column::ReadSectionBoxes(texts, kInputs, separator, input, read)) {
+        return broken;
+    }
+    for (; read < kBoxCount; ++read) {
         const int i = read;
         const Box box = static_cast<Box>(i);
         if ((box == Box::Mxmin || box == Box::Mymin) && numbers::IsBlank(texts[i])) {
@@ -57,33 +49,25 @@ std::optional<std::string> ReadBoxes(const BoxTexts& texts, std::string_view sep
         if (!value) {
             return window::InvalidValueText(texts[i], Label(box), separator);
         }
-        if (std::optional<std::string> broken = BrokenValueRule(box, *value, input)) {
+        if (std::optional<std::string> broken = window::BrokenValueRule(kInputs[i], *value)) {
             return broken;
         }
-        Store(box, *value, input, loads);
+        Store(box, *value, loads);
     }
     return std::nullopt;
 }
 
-bool CheckFinite(const ColumnCheck& c) {
+bool CheckFinite(const ColumnCheck& c, const std::vector<ContourPoint>& rows) {
     if (!numbers::AllFinite({c.FS, c.MxRd, c.MyRd, c.Mxmin, c.Mymin, c.FSmin, c.MRdxx, c.MRdyy, c.Aprox.value_or(0)})) {
         return false;
     }
-    return std::all_of(c.contour.begin(), c.contour.end(), [](const ContourPoint& p) {
+    return std::all_of(rows.begin(), rows.end(), [](const ContourPoint& p) {
         return numbers::AllFinite({p.point.plane.top, p.point.plane.bottom, p.point.forces.N, p.point.forces.Mx,
                        p.point.forces.My});
     });
 }
 
 }  // namespace
-
-BoxTexts ReadBoxTexts(window::RunWindow& window) {
-    BoxTexts texts;
-    for (int i = 0; i < kBoxCount; ++i) {
-        texts[i] = window.ReadFieldText(i);
-    }
-    return texts;
-}
 
 void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluation& evaluation) {
     evaluation = {};
@@ -98,12 +82,13 @@ void Evaluate(const BoxTexts& texts, std::string_view decimalSeparator, Evaluati
     }
     const ColumnSection& section = evaluation.section.emplace(evaluation.input);
     if (!section.Finite()) {
-        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+        evaluation.brokenRule = std::string(kOutOfRangeText);
         return;
     }
     evaluation.check = column::CheckColumn(section, evaluation.loads);
-    if (!CheckFinite(evaluation.check)) {
-        evaluation.brokenRule = std::string(kOutOfRangeMessage);
+    evaluation.reportRows = MirroredContour(evaluation.check.quarter, kQuarterSteps * 4 / kReportRows);
+    if (!CheckFinite(evaluation.check, evaluation.reportRows)) {
+        evaluation.brokenRule = std::string(kOutOfRangeText);
         return;
     }
     evaluation.notes = column::DetailingNotes(section, evaluation.loads.NSd, decimalSeparator);
@@ -156,18 +141,14 @@ Message RunCalculation(const BoxTexts& texts, std::string_view decimalSeparator,
                        const PictureMaker& picture) {
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(texts, decimalSeparator, *evaluation);
-    if (evaluation->brokenRule) {
-        return {*evaluation->brokenRule, window::MessageIcon::Critical};
-    }
     const Evaluation& e = *evaluation;
-    const std::optional<std::string> failed = files::WriteOutputFiles({
-        {kReportFileName, [&] { return PilarReportBytes(e, decimalSeparator, stamp); }},
-        {kPictureFileName, [&] { return picture(e); }},
-    });
-    if (failed) {
-        return {window::CouldNotWriteText(*failed, files::CurrentFolderText()), window::MessageIcon::Critical};
-    }
-    return VerdictMessage(e, decimalSeparator, files::CurrentFolderText());
+    return window::WriteAndGiveVerdict(
+        e.brokenRule,
+        {
+            {kReportFileName, [&] { return PilarReportBytes(e, decimalSeparator, stamp); }},
+            {kPictureFileName, [&] { return picture(e); }},
+        },
+        [&](std::string_view folder) { return VerdictMessage(e, decimalSeparator, folder); });
 }
 
 }  // namespace sarvo::pilar

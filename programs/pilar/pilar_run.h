@@ -9,7 +9,7 @@
 
 #include "programs/pilar/pilar_evaluation.h"
 #include "platform/report/report_stamp.h"
-#include "platform/window/run_window.h"
+#include "platform/window/program_run.h"
 
 // Sarvo Pilar's run: from the texts of its fifteen boxes to the column's check, or to
 // the first rule the texts break; and "Calcular", which also writes the report and the
@@ -17,16 +17,10 @@
 
 namespace sarvo::pilar {
 
-// The texts of the window's fifteen boxes, in tab order.
-BoxTexts ReadBoxTexts(window::RunWindow& window);
-
 inline constexpr const char* kReportFileName = "SarvoPilar.txt";
 inline constexpr const char* kPictureFileName = "SarvoPilar.svg";
 
-struct Message {
-    std::string text;
-    window::MessageIcon icon;
-};
+using window::Message;
 
 // The lines of the verdict box for an evaluation that broke no rule, naming `folder` as
 // where the files went.

@@ -73,22 +73,20 @@ std::string AboutText() {
 }
 
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
-    window::RunFamilyMenuCommand(
+    window::RunProgramMenuCommand(
         command, window,
         [&] {
             const report::ReportStamp stamp = report::StampNow();
-            const Message message =
-                RunCalculation(ReadBoxTexts(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
+            return RunCalculation(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
                     return SvgText(report::StampedPicture(PilarPicture(evaluation, decimalSeparator), "Sarvo Pilar", stamp));
                 });
-            window.ShowMessage(message.text, message.icon);
         },
         &HelpText, &AboutText);
 }
 
 drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimalSeparator) {
     const auto evaluation = std::make_unique<Evaluation>();
-    Evaluate(ReadBoxTexts(window), decimalSeparator, *evaluation);
+    Evaluate(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, *evaluation);
     return PilarPicture(*evaluation, decimalSeparator);
 }
 

@@ -158,7 +158,8 @@ TEST(CheckColumn, StartupContourRowsAndSemiAxes) {
     const ColumnSection section(StartupColumnInput());
     const Tolerances tol = TolerancesOf(section);
     const ColumnCheck check = CheckColumn(section, StartupColumnInput());
-    ASSERT_EQ(check.contour.size(), 72u);
+    const std::vector<ContourPoint> contour = MirroredContour(check.quarter, 2);  // every 5°
+    ASSERT_EQ(contour.size(), 72u);
     EXPECT_NEAR(check.MRdxx, 6666.193, tol.moment);
     EXPECT_NEAR(check.MRdyy, 16116.69, tol.moment);
     EXPECT_DOUBLE_EQ(check.Mxmin, 2520);
@@ -168,7 +169,7 @@ TEST(CheckColumn, StartupContourRowsAndSemiAxes) {
         double Epb, Mx, My;
     } rows[] = {{0, -0.1431239, 6666.193, 0}, {9, -0.1650738, 1879.529, 14074.14}};
     for (const auto& r : rows) {
-        const ContourPoint& p = check.contour[r.row];
+        const ContourPoint& p = contour[r.row];
         EXPECT_EQ(p.point.domain, Domain::D4) << r.row;
         EXPECT_DOUBLE_EQ(p.point.plane.top, 0.35) << r.row;
         EXPECT_NEAR(p.point.plane.bottom, r.Epb, 3e-6 * 0.35) << r.row;
@@ -176,8 +177,8 @@ TEST(CheckColumn, StartupContourRowsAndSemiAxes) {
         EXPECT_NEAR(p.point.forces.Mx, r.Mx, tol.moment) << r.row;
         EXPECT_NEAR(p.point.forces.My, r.My, tol.moment) << r.row;
     }
-    EXPECT_NEAR(check.contour[18].point.forces.Mx, 0, 1e-9 * tol.moment);
-    EXPECT_NEAR(check.contour[18].point.forces.My, 16116.69, tol.moment);
+    EXPECT_NEAR(contour[18].point.forces.Mx, 0, 1e-9 * tol.moment);
+    EXPECT_NEAR(contour[18].point.forces.My, 16116.69, tol.moment);
 }
 
 // The exact integration against a fine fibre sum, on planes of every domain and of
@@ -360,7 +361,7 @@ TEST(CheckColumn, AtTheEndsTheContourIsTheOrigin) {
         EXPECT_EQ(check.MRdyy, 0);
         EXPECT_FALSE(check.Aprox);
         EXPECT_FALSE(check.Adequate());
-        EXPECT_EQ(check.contour.size(), 72u);
+        EXPECT_EQ(MirroredContour(check.quarter, 2).size(), 72u);
     }
 }
 

@@ -14,8 +14,8 @@ declare -A allowed=(
   [files]="files encoding"
   [drawing]="drawing numbers"
   [report]="report numbers encoding files drawing"
-  [column]="column numbers nbr6118 report"
-  [window]="window numbers drawing"
+  [column]="column numbers nbr6118 report window"
+  [window]="window numbers nbr6118 drawing files"
   [command_line]="command_line window"
   [column_picture]="column_picture numbers nbr6118 column drawing"
 )

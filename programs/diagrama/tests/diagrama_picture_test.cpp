@@ -154,7 +154,7 @@ TEST(DiagramPicture, ExtremeInputsGiveFinitePicturesAndShortTexts) {
         std::map<Box, std::string> texts;
         const char* shown;  // the start of the verdict line, or the message in its place
     };
-    const std::string outOfRange(diagrama::kOutOfRangeMessage);
+    const std::string outOfRange(diagrama::kOutOfRangeText);
     const Case cases[] = {
         {{{Box::bw, "1e-300"}, {Box::h, "1e-6"}, {Box::dl, "1e-7"}, {Box::As1, "0"},
           {Box::As2, "0"}, {Box::NSd, "1e-307"}, {Box::MSd, "0"}},

@@ -239,7 +239,7 @@ TEST(DiagramRunCalculation, MagnitudesBeyondADoubleGiveAMessageNotANumber) {
     texts[static_cast<int>(Box::bw)] = "1e200";
     texts[static_cast<int>(Box::h)] = "1e200";
     const Message message = Calculate(texts, ".");
-    EXPECT_EQ(message.text, kOutOfRangeMessage);
+    EXPECT_EQ(message.text, kOutOfRangeText);
     EXPECT_EQ(message.icon, window::MessageIcon::Critical);
     EXPECT_FALSE(fs::exists(kDiagramReportName));
 }
@@ -252,7 +252,7 @@ TEST(DiagramRunCalculation, ExtentTooSmallToDrawGivesTheSameMessage) {
         texts[static_cast<int>(box)] = text;
     }
     const Message message = Calculate(texts, ".");
-    EXPECT_EQ(message.text, kOutOfRangeMessage);
+    EXPECT_EQ(message.text, kOutOfRangeText);
     EXPECT_EQ(message.icon, window::MessageIcon::Critical);
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <algorithm>
+
+// The limits NBR 6118:2023 sets on a column's section and its longitudinal bars, each
+// with its clause: what the detailing notes check and the design of the bars keeps.
+// Lengths in cm (bar diameters in mm where said), areas in cm², forces in kN,
+// strengths in kN/cm².
+
+namespace sarvo::nbr6118 {
+
+// 13.2.3: the least column section, 14 cm and 360 cm²; below 19 cm, γn (column_design.h).
+inline constexpr double kLeastColumnSide = 14;
+inline constexpr double kLeastColumnArea = 360;
+inline constexpr double kSideWithoutGammaN = 19;
+
+// 14.4.2.4 and 18.5: a column whose larger side passes 5 times the smaller is a wall.
+inline constexpr double kWallLikeRatio = 5;
+
+// 18.4.2.1: the bars' diameter at least 10 mm and at most 1/8 of the smaller side.
+inline constexpr double kLeastBarDiameter = 10;  // mm
+inline double LargestBarDiameter(double b) { return 10 * b / 8; }  // mm
+
+// 17.3.5.3.1: the least steel, max(0.15 NSd / fyd, 0.4 % of Ac).
+inline double LeastSteelArea(double NSd, double fyd, double Ac) { return std::max(0.15 * NSd / fyd, 0.004 * Ac); }
+
+// 17.3.5.3.2: the most steel, 8 % of Ac laps included; 4 % where every bar is lapped at
+// one section.
+inline constexpr double kMostSteelRatio = 0.08;
+inline constexpr double kMostSteelRatioWithLaps = 0.04;
+
+// 18.4.2.2: the clear gap between bars at least 20 mm, the bar's diameter and 1.2 times
+// the largest aggregate (19 mm taken: 2.28 cm); the centre spacing at most twice the
+// smaller side and 40 cm.
+inline constexpr double kLargestAggregateGap = 2.28;  // 1.2 · 19 mm
+inline double LeastClearGap(double fi) { return std::max({2.0, fi / 10, kLargestAggregateGap}); }  // fi in mm
+inline double LargestBarSpacing(double b) { return std::min(2 * b, 40.0); }
+
+// 7.4.7.2: below this cover of the longitudinal bars (without the stirrup) the notes ask
+// for the environment class's nominal cover to be checked.
+inline constexpr double kCoverToCheck = 2.5;
+
+}  // namespace sarvo::nbr6118
