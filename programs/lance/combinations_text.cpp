@@ -14,7 +14,32 @@ constexpr std::array<const char*, 5> kFields = {"NSd", "MxTopo", "MxBase", "MyTo
 
 bool Splits(char c) { return c == ' ' || c == '\t' || c == ';' || c == '\r'; }
 
+// A line with a tab comes from a spreadsheet: its cells are its fields, a name with
+// blanks ("ELU1 G+Q") one of them, each trimmed of the blanks around it.
+std::vector<std::string_view> Cells(std::string_view line) {
+    std::vector<std::string_view> fields;
+    for (std::size_t start = 0; start <= line.size();) {
+        std::size_t end = line.find('\t', start);
+        end = end == std::string_view::npos ? line.size() : end;
+        std::string_view cell = line.substr(start, end - start);
+        while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\r')) {
+            cell.remove_prefix(1);
+        }
+        while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\r')) {
+            cell.remove_suffix(1);
+        }
+        if (!cell.empty()) {
+            fields.push_back(cell);
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
 std::vector<std::string_view> Fields(std::string_view line) {
+    if (line.find('\t') != std::string_view::npos) {
+        return Cells(line);
+    }
     std::vector<std::string_view> fields;
     std::size_t i = 0;
     while (i < line.size()) {

@@ -10,8 +10,10 @@
 // The combinations as the user types or pastes them: a line each, an optional name (a
 // first field that does not read as a number, up to 20 characters) and five numbers in
 // the user's separator (NSd, MxTopo, MxBase, MyTopo, MyBase), split by blanks, tabs or
-// semicolons, so that a block copied from a spreadsheet works as it is. Blank lines are
-// skipped; a combination with no name is named "C<k>".
+// semicolons, so that a block copied from a spreadsheet works as it is: a line that holds
+// a tab is split at its tabs alone, so that a cell's name with blanks ("ELU1 G+Q") stays
+// one name, and the blanks around a field are trimmed. Blank lines are skipped; a
+// combination with no name is named "C<k>".
 
 namespace sarvo::lance {
 

@@ -39,6 +39,8 @@ void WriteSection(report::ReportText& r, const SectionCheck& s) {
         return;
     }
     r.Number(" FS=", report::FactorAsWritten(*s.FS));
+    r.Number(" MxRd=", *s.FS * s.Mx);
+    r.Number(" MyRd=", *s.FS * s.My);
     if (s.resisting) {
         r.text() += " Dom=";
         r.text() += column::DomainName(s.resisting->point.domain);
@@ -69,7 +71,12 @@ void WriteCombination(report::ReportText& r, std::size_t k, const CombinationChe
     if (c.envelopeApplies) {
         r.Number("  Envoltória mínima: Mxmín=", c.Mxmin);
         r.Number(" Mymín=", c.Mymin);
-        r.NumberLine(" FSmín=", report::FactorAsWritten(c.FSmin));
+        r.Number(" FSmín=", report::FactorAsWritten(c.FSmin));
+        if (c.envelopeTouch) {
+            r.Number(" MxRd=", c.envelopeTouch->point.forces.Mx);
+            r.Number(" MyRd=", c.envelopeTouch->point.forces.My);
+        }
+        r.Line("");
     } else {
         r.Line("  Envoltória mínima: não se aplica.");
     }
@@ -79,6 +86,18 @@ void WriteCombination(report::ReportText& r, std::size_t k, const CombinationChe
         r.Line(" kN.");
     }
     r.Line(c.adequate ? "  Satisfatória." : "  Não satisfatória.");
+}
+
+// What the check assumes, as a design memorial states it.
+void WriteHypotheses(report::ReportText& r, Method method) {
+    r.Line(" Hipóteses");
+    r.Line(std::string("  Pilar vinculado nas duas pontas, sem cargas transversais (15.8.2 a, d); lambda até 90; "
+                       "efeitos locais de 2ª ordem pela ") +
+           (method == Method::Curvature ? "curvatura aproximada (15.8.3.3.2) em cada direção"
+                                        : "rigidez kapa aproximada (15.8.3.3.3) em cada direção (15.8.3.3.5)"));
+    r.Line("  gama n (13.2.3) aplicado aos esforços de 1ª ordem, antes dos efeitos de 2ª ordem");
+    r.Line("  Momento mínimo: envoltória mínima com 2ª ordem onde lambda é 35 ou mais (11.3.3.4.3 e 15.3.2); "
+           "M1d,A não é elevado a M1d,mín na seção intermediária; dmáx do agregado 19 mm");
 }
 
 }  // namespace
@@ -99,6 +118,7 @@ std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSepara
     r.NumberLine("  lex(cm)=", e.member.lex);
     r.NumberLine("  ley(cm)=", e.member.ley);
     r.Line(std::string("  Método=") + std::string(kMethods[e.member.method == Method::Curvature ? 0 : 1]));
+    WriteHypotheses(r, e.member.method);
     r.Line(" Parâmetros");
     column::WriteSectionParameters(r, section);
     r.NumberLine("  gama n=", check.gammaN);
@@ -109,6 +129,15 @@ std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSepara
         WriteCombination(r, k + 1, check.combinations[k], check.gammaN, section.values());
     }
     r.Line(" Resumo");
+    for (const CombinationCheck& c : check.combinations) {
+        r.Number("  " + c.factored.name + ": NSd=", c.factored.NSd);
+        if (const std::optional<Weakest> weakest = WeakestOf(c)) {
+            r.Number(" " + std::string(SectionName(weakest->section)) + " FS=", report::FactorAsWritten(weakest->factor));
+        } else {
+            r.text() += " FS=-";
+        }
+        r.Line(c.adequate ? " satisfatória" : " não satisfatória");
+    }
     if (check.governing) {
         const Governing& g = *check.governing;
         r.Number("  Mais desfavorável: " + std::to_string(g.combination + 1) + " (" +

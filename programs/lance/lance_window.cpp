@@ -26,7 +26,7 @@ constexpr std::string_view kUsage =
 constexpr window::BoxLimits kBoxLimits{400, 256 * 1024};
 
 constexpr window::ConsoleCommand kConsoleCommands[] = {
-    {"--lote", "ENTRADA.csv SAIDA.csv", 2, 2, &RunBatchCommand},
+    {"--lote", "ENTRADA.csv SAIDA.csv [RESUMO.csv]", 2, 3, &RunBatchCommand},
 };
 
 }  // namespace

@@ -99,13 +99,33 @@ CombinationCheck CheckCombination(const column::ColumnSection& section, const Me
         }
         c.Mxmin = c.x.envelope;
         c.Mymin = c.y.envelope;
-        c.FSmin = contour.EnvelopeFactor(c.Mxmin, c.Mymin);
+        column::ResistingContour::EnvelopeTouch envelope = contour.EnvelopeFactorAndTouch(c.Mxmin, c.Mymin);
+        c.FSmin = envelope.FSmin;
+        c.envelopeTouch = std::move(envelope.touch);
     }
     c.adequate = c.range != column::AxialRange::Outside &&
                  std::all_of(c.sections.begin(), c.sections.end(),
                              [](const SectionCheck& s) { return !s.FS || *s.FS >= 1; }) &&
                  (!c.envelopeApplies || c.FSmin >= 1);
     return c;
+}
+
+std::optional<Weakest> WeakestOf(const CombinationCheck& c) {
+    std::optional<Weakest> weakest;
+    auto consider = [&](std::optional<SectionKind> kind, double factor) {
+        if (!weakest || factor < weakest->factor) {
+            weakest = Weakest{kind, factor};
+        }
+    };
+    for (const SectionCheck& s : c.sections) {
+        if (s.FS) {
+            consider(s.kind, *s.FS);
+        }
+    }
+    if (c.envelopeApplies) {
+        consider(std::nullopt, c.FSmin);
+    }
+    return weakest;
 }
 
 const CombinationCheck* CombinationMemo::Find(const MemberInput& member, const Combination& combination) const {
@@ -141,18 +161,9 @@ MemberCheck CheckMember(const column::ColumnSection& section, const MemberInput&
         }
         check.adequate = check.adequate && c.adequate;
         // The smallest of every FS and FSmín, the first where they tie.
-        auto consider = [&](std::optional<SectionKind> kind, double factor) {
-            if (!check.governing || factor < check.governing->factor) {
-                check.governing = Governing{k, kind, factor};
-            }
-        };
-        for (const SectionCheck& s : c.sections) {
-            if (s.FS) {
-                consider(s.kind, *s.FS);
-            }
-        }
-        if (c.envelopeApplies) {
-            consider(std::nullopt, c.FSmin);
+        const std::optional<Weakest> weakest = WeakestOf(c);
+        if (weakest && (!check.governing || weakest->factor < check.governing->factor)) {
+            check.governing = Governing{k, weakest->section, weakest->factor};
         }
         check.combinations.push_back(std::move(c));
     }

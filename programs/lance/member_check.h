@@ -78,8 +78,20 @@ struct CombinationCheck {
     double Mxmin = 0;
     double Mymin = 0;
     double FSmin = 0;
+    // The contour's point (in the quarter) where FSmín times the ellipse touches it.
+    std::optional<column::ContourPoint> envelopeTouch;
     bool adequate = false;
 };
+
+// A combination's least factor, of its sections' FS (in their order) and its FSmín, the
+// first where they tie, and where it is: a section, or the envelope (none).
+struct Weakest {
+    std::optional<SectionKind> section;
+    double factor = 0;
+};
+
+// None where the combination has no factor (NSd ≤ 0 and both ends' moments null).
+std::optional<Weakest> WeakestOf(const CombinationCheck& c);
 
 // Where a column is weakest: a combination's section, or its minimum envelope.
 struct Governing {

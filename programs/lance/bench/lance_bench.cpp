@@ -99,7 +99,7 @@ void BM_Batch100000Rows(benchmark::State& state) {
     const std::filesystem::path output = std::filesystem::temp_directory_path() / "sarvo-lance-bench-out.csv";
     const sarvo::window::CommandConsole console{[](std::string_view) {}, false};
     for (auto _ : state) {
-        const int status = RunBatch(input.string(), output.string(), console);
+        const int status = RunBatch(input.string(), output.string(), std::nullopt, console);
         benchmark::DoNotOptimize(status);
     }
     state.counters["rows/s"] = benchmark::Counter(static_cast<double>(kRows) * static_cast<double>(state.iterations()),

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove("out.csv");
     std::string errors;
     const window::CommandConsole console{[&errors](std::string_view text) { errors += text; }, false};
-    const int status = RunBatch("in.csv", "out.csv", console, 1);
+    const int status = RunBatch("in.csv", "out.csv", std::nullopt, console, 1);
     Check(status == kBatchAllChecked || status == kBatchRowsRefused || status == kBatchFileError, "exit status",
           bytes);
     std::ifstream out("out.csv", std::ios::binary);

@@ -36,7 +36,7 @@ const std::string kRow = ";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;E
 
 int Batch(const std::string& input, const std::string& output) {
     const window::CommandConsole console{[](std::string_view) {}, false};
-    return RunBatch(input, output, console, 2);
+    return RunBatch(input, output, std::nullopt, console, 2);
 }
 
 std::set<std::string> NamesIn(const fs::path& folder) {
@@ -102,14 +102,14 @@ TEST(BatchProcess, OutputsThatAreNotPlainFilesAreWrittenThrough) {
     close(ends[1]);
     reader.join();
     close(ends[0]);
-    EXPECT_TRUE(piped.ends_with(";1,470588;satisfatória\r\n")) << piped;
+    EXPECT_TRUE(piped.ends_with(";1,470588;satisfatória;1;atende;\r\n")) << piped;
 
     ASSERT_EQ(mkfifo("fifo", 0600), 0);
     std::string fromFifo;
     std::thread fifoReader([&] { fromFifo = ReadBytes("fifo"); });
     EXPECT_EQ(Batch("in.csv", "fifo"), kBatchAllChecked);
     fifoReader.join();
-    EXPECT_TRUE(fromFifo.ends_with("satisfatória\r\n"));
+    EXPECT_TRUE(fromFifo.ends_with("satisfatória;1;atende;\r\n"));
     EXPECT_TRUE(fs::is_fifo("fifo"));
 
     // A character device: a null device of our own where we may make one.
@@ -126,8 +126,8 @@ TEST(BatchProcess, OutputsThatAreNotPlainFilesAreWrittenThrough) {
     EXPECT_EQ(Batch("in.csv", "dangling.csv"), kBatchAllChecked);
     EXPECT_TRUE(fs::is_symlink("link.csv"));
     EXPECT_TRUE(fs::is_symlink("dangling.csv"));
-    EXPECT_TRUE(ReadBytes("real/target.csv").ends_with("satisfatória\r\n"));
-    EXPECT_TRUE(ReadBytes("real/new.csv").ends_with("satisfatória\r\n"));
+    EXPECT_TRUE(ReadBytes("real/target.csv").ends_with("satisfatória;1;atende;\r\n"));
+    EXPECT_TRUE(ReadBytes("real/new.csv").ends_with("satisfatória;1;atende;\r\n"));
     EXPECT_EQ(NamesIn("real"), (std::set<std::string>{"new.csv", "target.csv"}));
 
     // A link to the input is the input.
@@ -180,7 +180,7 @@ TEST(BatchProcess, ARegisteredTemporaryIsRemovedOnASignal) {
 
 // Writes `count` times `piece` after `head`, without holding the file in memory: the
 // child that reads it starts with this process's memory.
-void WriteRepeated(const char* name, const std::string& head, const std::string& piece, int count) {
+[[maybe_unused]] void WriteRepeated(const char* name, const std::string& head, const std::string& piece, int count) {
     std::ofstream out(name, std::ios::binary);
     out << head;
     for (int i = 0; i < count; ++i) {

@@ -25,16 +25,18 @@ struct BatchRun {
     std::string errors;
 };
 
-BatchRun Batch(const std::string& input, const std::string& output = "out.csv") {
+BatchRun Batch(const std::string& input, const std::string& output = "out.csv",
+               std::optional<std::string> summary = std::nullopt) {
     BatchRun run{0, {}};
     const window::CommandConsole console{[&run](std::string_view text) { run.errors += text; }, false};
-    run.status = RunBatch(input, output, console, 2);
+    run.status = RunBatch(input, output, summary, console, 2);
     return run;
 }
 
 const std::string kHeader =
     "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;MyBase";
-const std::string kResults = ";lambdax;lambday;M2dx;M2dy;Mxint;Myint;FSTopo;FSBase;FSInt;Mxmin;Mymin;FSmin;Resultado";
+const std::string kResults =
+    ";lambdax;lambday;M2dx;M2dy;Mxint;Myint;FSTopo;FSBase;FSInt;Mxmin;Mymin;FSmin;Resultado;gaman;Prescricoes;Observacoes";
 
 TEST(Batch, SemicolonsWithQuotesExtraColumnsAndARefusedRow) {
     ScratchFolder folder;
@@ -56,16 +58,17 @@ TEST(Batch, SemicolonsWithQuotesExtraColumnsAndARefusedRow) {
     EXPECT_EQ(lines[0], "\xEF\xBB\xBF" "Obs;ELEMENTO;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Método;Combinação;NSd;MxTopo;"
                         "MxBase;MyTopo;MyBase" + kResults);
     EXPECT_EQ(lines[1], "\"a; \"\"b\"\"\nc\";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU1;1200;3000;-1500;"
-                        "6000;2000;48,49742;19,39897;0;0;;;1,459725;3,394102;;4526,826;3600;1,470588;satisfatória");
+                        "6000;2000;48,49742;19,39897;0;0;;;1,459725;3,394102;;4526,826;3600;1,470588;satisfatória;1;"
+                        "atende;");
     EXPECT_EQ(lines[2], ";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU2;900;1000;1000;0;0;48,49742;19,39897;"
-                        "1756,972;0;2756,972;0;7,744909;7,744909;2,809208;3646,972;2700;2,116308;satisfatória");
+                        "1756,972;0;2756,972;0;7,744909;7,744909;2,809208;3646,972;2700;2,116308;satisfatória;1;atende;");
     EXPECT_EQ(lines[3], ";P1;25;500;1,4;1,15;20;50;4;16;2;5;600;280;curvatura;ELU2;900;1000;1000;0;0;;;;;;;;;;;;;"
                         "lambda de x = 103,923 passa de 90: os métodos aproximados não se aplicam (NBR 6118, "
-                        "15.8.3.3).");
+                        "15.8.3.3).;;;");
     // Tension: no second order, no intermediate section, no envelope (example 5.2's section aside).
     const std::string tension = lines[4].substr(lines[4].find(";48,49742"));
     EXPECT_TRUE(tension.starts_with(";48,49742;19,39897;;;;;")) << tension;
-    EXPECT_TRUE(tension.ends_with(";;;;;satisfatória")) << tension;
+    EXPECT_TRUE(tension.ends_with(";;;;;satisfatória;1;atende;")) << tension;
 }
 
 TEST(Batch, CommasTabsAndWindows1252) {
@@ -76,7 +79,7 @@ TEST(Batch, CommasTabsAndWindows1252) {
     }
     WriteBytes("commas.csv", commas + "\nP1,25,500,1.4,1.15,20,50,4,16,2,5,280,280,curvatura,ELU1,1200,3000,-1500,6000,2000\n");
     EXPECT_EQ(Batch("commas.csv").status, kBatchAllChecked);
-    EXPECT_TRUE(SplitCrLfLines(ReadBytes("out.csv"))[1].ends_with(",1.459725,3.394102,,4526.826,3600,1.470588,satisfatória"));
+    EXPECT_TRUE(SplitCrLfLines(ReadBytes("out.csv"))[1].ends_with(",1.459725,3.394102,,4526.826,3600,1.470588,satisfatória,1,atende,"));
 
     std::string tabs = kHeader;
     for (char& c : tabs) {
@@ -86,7 +89,7 @@ TEST(Batch, CommasTabsAndWindows1252) {
     WriteBytes("tabs.csv", tabs + "\r\nP1\t25\t500\t1,4\t1.15\t20\t50\t4\t16\t2\t5\t280\t280\tcurvatura\tELU1\t1200\t3000\t"
                                   "-1500\t6000\t2000\r\n");
     EXPECT_EQ(Batch("tabs.csv").status, kBatchAllChecked);
-    EXPECT_TRUE(SplitCrLfLines(ReadBytes("out.csv"))[1].ends_with("\t1.470588\tsatisfatória"));
+    EXPECT_TRUE(SplitCrLfLines(ReadBytes("out.csv"))[1].ends_with("\t1.470588\tsatisfatória\t1\tatende\t"));
 
     // Windows-1252: the element's name and the verdict's accent in that code page.
     WriteBytes("ansi.csv", "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;M\xE9todo;Combina\xE7\xE3o;NSd;MxTopo;"
@@ -95,7 +98,7 @@ TEST(Batch, CommasTabsAndWindows1252) {
     EXPECT_EQ(Batch("ansi.csv").status, kBatchAllChecked);
     const std::string row = SplitCrLfLines(ReadBytes("out.csv"))[1];
     EXPECT_TRUE(row.starts_with("P\xE1tio;")) << row;
-    EXPECT_TRUE(row.ends_with(";0,5228925;n\xE3o satisfat\xF3ria")) << row;  // example 8
+    EXPECT_TRUE(row.ends_with(";0,5228925;n\xE3o satisfat\xF3ria;1;atende;")) << row;  // example 8
 }
 
 // The start-up member's section, lengths and method in each dialect's numbers, before a
@@ -116,9 +119,9 @@ std::string WithCommas(std::string text) {
 // What spreadsheets and people really put in a file: every record's results stay on
 // that record, and a record that does not match the header is refused, never shifted.
 TEST(Batch, EveryResultStaysOnItsOwnRecord) {
-    const std::string elu1 = ";1,470588;satisfatória";
-    const std::string elu3 = ";1,006071;satisfatória";
-    const std::string example8 = ";0,5228925;não satisfatória";
+    const std::string elu1 = ";1,470588;satisfatória;1;atende;";
+    const std::string elu3 = ";1,006071;satisfatória;1;atende;";
+    const std::string example8 = ";0,5228925;não satisfatória;1;atende;";
     const struct {
         const char* what;
         std::string bytes;
@@ -143,15 +146,16 @@ TEST(Batch, EveryResultStaysOnItsOwnRecord) {
          WithCommas(kHeader + "\n" + kElu1 + "\n") + "P1,25,500,1.4,1.15,20,50,4,16,2,5,280,280,curvatura,ELU1,1200,5,"
                                                      "3000,-1500,6000,2000\n" + WithCommas(kElu3 + "\n"),
          kBatchRowsRefused,
-         {",1.470588,satisfatória", ",,,,,,,,,,,,,Linha com 21 campos; esperados 20.", ",1.006071,satisfatória"}},
+         {",1.470588,satisfatória,1,atende,", ",,,,,,,,,,,,,Linha com 21 campos; esperados 20.,,,",
+          ",1.006071,satisfatória,1,atende,"}},
         {"a record with a field less is refused and padded",
          kHeader + "\n" + kMember + "E;1200;0;0;0\n", kBatchRowsRefused,
-         {";;;;;;;;;;;;;\"Linha com 19 campos; esperados 20.\""}},
+         {";;;;;;;;;;;;;\"Linha com 19 campos; esperados 20.\";;;"}},
         {"UTF-8's mark makes the file UTF-8 whatever a byte says",
          "\xEF\xBB\xBF" + kHeader + "\r\nP\xE1tio" + kExample8.substr(2) + "\r\n", kBatchAllChecked, {example8}},
         {"a surrogate's bytes are not UTF-8: the file is Windows-1252",
          kHeader + "\r\nP\xED\xA0\x80" + kExample8.substr(2) + "\r\n", kBatchAllChecked,
-         {";0,5228925;n\xE3o satisfat\xF3ria"}},
+         {";0,5228925;n\xE3o satisfat\xF3ria;1;atende;"}},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;
@@ -163,6 +167,75 @@ TEST(Batch, EveryResultStaysOnItsOwnRecord) {
         for (std::size_t i = 0; i < c.endings.size(); ++i) {
             EXPECT_TRUE(lines[i + 1].ends_with(c.endings[i])) << c.what << "\n" << lines[i + 1];
         }
+    }
+}
+
+// A building's file as a Brazilian spreadsheet writes it (Windows-1252, ';', a Pavimento
+// column): each row's γn, prescriptions and notes, and RESUMO.csv with a row per column
+// and storey.
+TEST(Batch, PrescriptionsGammaNAndTheSummaryOfEachElement) {
+    ScratchFolder folder;
+    const std::string header = "Elemento;Pavimento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;M\xE9todo;Combina\xE7\xE3o;"
+                               "NSd;MxTopo;MxBase;MyTopo;MyBase\r\n";
+    WriteBytes("in.csv", header +
+                             // 4 φ10 in 40 x 40: As below the least
+                             "P1;T\xE9rreo;25;500;1,4;1,15;40;40;4;10;2;2;280;280;curvatura;ELU1;1000;0;0;0;0\r\n"
+                             // 17 cm: γn 1.1
+                             "P2;T\xE9rreo;25;500;1,4;1,15;17;40;4;16;2;4;280;280;curvatura;ELU1;500;800;-400;0;0\r\n"
+                             "P1;Tipo 1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU3;1500;0;0;0;0\r\n"
+                             // P2 of the ground floor again, with another hy
+                             "P2;T\xE9rreo;25;500;1,4;1,15;17;45;4;16;2;4;280;280;curvatura;ELU2;400;0;0;0;0\r\n");
+    const BatchRun run = Batch("in.csv", "out.csv", "resumo.csv");
+    EXPECT_EQ(run.status, kBatchRowsRefused) << run.errors;  // P2's rows differ
+    const std::vector<std::string> rows = SplitCrLfLines(ReadBytes("out.csv"));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_TRUE(rows[1].ends_with(";1;n\xE3o atende;Prescri\xE7\xE3o: As menor que a armadura m\xEDnima, 6,4 cm\xB2 "
+                                  "(NBR 6118, 17.3.5.3.1).")) << rows[1];
+    EXPECT_NE(rows[2].find(";1,1;atende;Menor dimens\xE3o menor que 19 cm: gama n = 1,1 aplicado aos esfor\xE7os"),
+              std::string::npos) << rows[2];
+    const std::vector<std::string> summary = SplitCrLfLines(ReadBytes("resumo.csv"));
+    ASSERT_EQ(summary.size(), 4u);
+    EXPECT_EQ(summary[0], "Elemento;Pavimento;hx (cm);hy (cm);fck (MPa);fi (mm);nx;ny;As (cm2);rho (%);gaman;"
+                          "Combinacao;Secao;FS;Resultado;Prescricoes;Observacoes");
+    EXPECT_TRUE(summary[1].starts_with("P1;T\xE9rreo;40;40;25;10;2;2;3,141593;0,1963495;1;ELU1;Envolt\xF3ria m\xEDnima;"))
+        << summary[1];
+    EXPECT_NE(summary[1].find(";n\xE3o atende;Prescri\xE7\xE3o: As menor"), std::string::npos) << summary[1];
+    EXPECT_NE(summary[2].find(";Elemento com se\xE7\xF5" "es diferentes nas linhas 3 e 5.;"), std::string::npos)
+        << summary[2];
+    EXPECT_TRUE(summary[3].starts_with("P1;Tipo 1;20;50;25;16;2;5;20,10619;2,010619;1;ELU3;Envolt\xF3ria m\xEDnima;1,006071;"
+                                       "satisfat\xF3ria;atende;")) << summary[3];
+}
+
+// A frame program's units in the columns' names: values converted on reading, the
+// output's moments in the input's unit and named with it; an unknown unit refused.
+TEST(Batch, UnitsInTheColumnsNames) {
+    ScratchFolder folder;
+    WriteBytes("metres.csv", "Elemento,fck (MPa),fyk,Gmc,Gms,hx (m),hy (m),d' (cm),fi (mm),nx,ny,lex (m),ley (m),Metodo,"
+                             "Combinacao,NSd (kN),MxTopo (kN.m),MxBase (kNm),MyTopo (kN*m),MyBase (kN\xC2\xB7m)\n"
+                             "P1,25,500,1.4,1.15,0.2,0.5,4,16,2,5,2.8,2.8,curvatura,ELU1,1200,30,-15,60,20\n");
+    BatchRun run = Batch("metres.csv");
+    EXPECT_EQ(run.status, kBatchAllChecked) << run.errors;
+    const std::vector<std::string> lines = SplitCrLfLines(ReadBytes("out.csv"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(",M2dx (kN.m),M2dy (kN.m),Mxint (kN.m),Myint (kN.m),"), std::string::npos);
+    // Example 1.1 as typed in centimetres and kN.cm: Mxmín 4526.826 kN.cm.
+    EXPECT_TRUE(lines[1].ends_with(",48.49742,19.39897,0,0,,,1.459725,3.394102,,45.26826,36,1.470588,satisfatória,1,"
+                                   "atende,")) << lines[1];
+
+    const struct {
+        const char* header;
+        const char* message;
+    } refused[] = {
+        {"MxTopo (tf.m)", "in.csv: Coluna MxTopo: unidade tf.m desconhecida; use kN.cm ou kN.m.\n"},
+        {"MxTopo (kN.m)", "in.csv: As colunas de momento devem ter a mesma unidade.\n"},
+    };
+    for (const auto& c : refused) {
+        std::string header = kHeader;
+        header.replace(header.find("MxTopo"), 6, c.header);
+        WriteBytes("in.csv", header + "\r\n" + kElu1 + "\r\n");
+        run = Batch("in.csv");
+        EXPECT_EQ(run.status, kBatchFileError);
+        EXPECT_EQ(run.errors, c.message);
     }
 }
 
@@ -221,7 +294,7 @@ TEST(Batch, AWrongNumberOfFilesIsAUsageError) {
         std::string errors;
         const window::CommandConsole console{[&errors](std::string_view text) { errors += text; }, false};
         EXPECT_EQ(command_line::RunConsoleCommand(arguments, LanceWindow().program, console), command_line::kUsageError);
-        EXPECT_EQ(errors, "sarvo-lance: --lote espera ENTRADA.csv SAIDA.csv\n"
+        EXPECT_EQ(errors, "sarvo-lance: --lote espera ENTRADA.csv SAIDA.csv [RESUMO.csv]\n"
                           "Use \"sarvo-lance --help\" para ver as opções.\n");
     }
 }

@@ -28,7 +28,7 @@ const std::string kRow = "P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;EL
 
 int Batch(const std::string& input, const std::string& output) {
     const window::CommandConsole console{[](std::string_view) {}, false};
-    return RunBatch(input, output, console, 2);
+    return RunBatch(input, output, std::nullopt, console, 2);
 }
 
 std::set<std::string> NamesIn(const fs::path& folder) {

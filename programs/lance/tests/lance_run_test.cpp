@@ -150,6 +150,32 @@ TEST(CombinationsText, NamesSeparatorsAndSpreadsheetBlocks) {
     EXPECT_EQ(combinations[1].MxBase, 1000);
 }
 
+// A line with a tab is a spreadsheet's row: split at its tabs alone, each cell trimmed.
+TEST(CombinationsText, ALineWithATabIsSplitAtItsTabsAlone) {
+    const struct {
+        const char* line;
+        const char* name;  // or the message
+        double MxTop;
+    } cases[] = {
+        {"ELU1 G+Q\t1200\t3000\t-1500\t6000\t2000", "ELU1 G+Q", 3000},
+        {" ELU2 \t 900 \t1000 \t1000\t0\t0\t\r", "ELU2", 1000},  // an empty cell at the end
+        {"\t900\t-50\t1000\t0\t0", "C1", -50},
+        {"ELU1 G+Q 1200 3000 -1500 6000 2000", "Combinação 1: esperados 5 valores, encontrados 6.", 0},
+        {"ELU1 G+Q\t1200 3000\t-1500\t6000\t2000", "Combinação 1: esperados 5 valores, encontrados 4.", 0},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadCombinations(c.line, ".");
+        if (const auto* message = std::get_if<std::string>(&read)) {
+            EXPECT_EQ(*message, c.name) << c.line;
+            continue;
+        }
+        const auto& combinations = std::get<std::vector<Combination>>(read);
+        ASSERT_EQ(combinations.size(), 1u) << c.line;
+        EXPECT_EQ(combinations[0].name, c.name) << c.line;
+        EXPECT_EQ(combinations[0].MxTop, c.MxTop) << c.line;
+    }
+}
+
 // The intermediate section of example 5.1 and its envelope through Sarvo Pilar's own run.
 TEST(LanceEvaluate, TheIntermediateSectionAgreesWithSarvoPilar) {
     Evaluation e;

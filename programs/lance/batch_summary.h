@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "programs/lance/batch_file.h"
+#include "programs/lance/batch_rows.h"
+
+// RESUMO.csv: a row per element (its Elemento and Pavimento), in the order the file
+// first names them: its section and bars, γn, the governing combination and section of
+// all its rows with its factor, the verdict, and the prescriptions of its column under
+// its largest force.
+
+namespace sarvo::lance {
+
+// More elements than a building has: beyond, the summary is refused (memory stays
+// bounded whatever the file).
+inline constexpr std::size_t kMostElements = 100000;
+
+class ElementSummaries {
+public:
+    // Adds a row, in the file's order; `line` is its line in the file (the header's 1).
+    // Throws BatchFailure past kMostElements.
+    void Add(std::size_t line, ElementKey key, const RowOutcome& row);
+
+    // Whether some element's rows differ in a section value.
+    bool AnyDiffer() const;
+
+    // The file's bytes, in the input's dialect; with Pavimento where the input has it, and
+    // UTF-8's mark where the input has it.
+    std::string Bytes(const InputFile& input) const;
+
+private:
+    struct Element {
+        ElementKey key;
+        std::optional<std::pair<std::size_t, MemberInput>> section;  // its first checked row's
+        std::optional<std::pair<std::size_t, std::size_t>> differ;   // the first row that differs from it
+        std::optional<std::pair<std::size_t, std::string>> refused;  // its first refused row
+        double largestNSd = 0;
+        std::optional<Weakest> weakest;
+        std::string weakestCombination;
+        bool adequate = true;
+    };
+
+    std::map<ElementKey, std::size_t> index_;
+    std::vector<Element> elements_;
+};
+
+}  // namespace sarvo::lance
