@@ -5,6 +5,7 @@
 #include <numbers>
 #include <tuple>
 
+#include "platform/encoding/utf8.h"
 #include "platform/numbers/number_text.h"
 #include "platform/drawing/plot_scale.h"
 
@@ -51,6 +52,39 @@ Clipped CompressedPart(const std::array<Point, 4>& corners, const column::Strain
 
 }  // namespace
 
+Box TextBox(Point at, double size, std::string_view text, TextAnchor anchor) {
+    constexpr double kAdvance = 0.64;  // em a character
+    const double width = kAdvance * size * static_cast<double>(encoding::CharacterCount(text));
+    const double left = anchor == TextAnchor::Start ? at.x : anchor == TextAnchor::Middle ? at.x - width / 2 : at.x - width;
+    return {left, at.y - 0.8 * size, left + width, at.y + 0.22 * size};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+bool Crosses(const Box& box, Point a, Point b) {
+    // Liang and Barsky's clipping: what part of a + t (b - a), 0 ≤ t ≤ 1, is inside.
+    double low = 0;
+    double high = 1;
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const std::array<std::pair<double, double>, 4> sides{{
+        {-dx, a.x - box.left}, {dx, box.right - a.x}, {-dy, a.y - box.top}, {dy, box.bottom - a.y}}};
+    for (const auto& [p, q] : sides) {
+        if (p == 0) {
+            if (q < 0) {
+                return false;
+            }
+        } else if (p < 0) {
+            low = std::max(low, q / p);
+        } else {
+            high = std::min(high, q / p);
+        }
+    }
+    return low <= high;
+}
+
 Picture::Picture(double width, double height, std::string_view separator, std::size_t expected)
     : separator_(separator) {
     drawing_.width = width;
@@ -60,12 +94,69 @@ Picture::Picture(double width, double height, std::string_view separator, std::s
     Add({Shape::Rectangle, kBorder, {0, 0}, {width - 1, height - 1}, 0, {}});
 }
 
+void Picture::Line(Colour colour, Point a, Point b, Shape shape) {
+    Add({shape, colour, a, b, 0, {}});
+    segments_.emplace_back(a, b);
+}
+
+void Picture::Disc(Colour colour, Point centre, double radius) {
+    Add({Shape::Disc, colour, centre, centre, radius, {}});
+    boxes_.push_back({centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius});
+}
+
+void Picture::Text(Colour colour, Point at, double size, std::string text, TextAnchor anchor) {
+    boxes_.push_back(TextBox(at, size, text, anchor));
+    Add({Shape::Text, colour, at, at, size, std::move(text), TextFace::Sans, anchor});
+}
+
+bool Picture::Clear(const Box& box) const {
+    constexpr double kEdge = 2;
+    if (box.left < kEdge || box.top < kEdge || box.right > drawing_.width - kEdge || box.bottom > drawing_.height - kEdge) {
+        return false;
+    }
+    return std::none_of(boxes_.begin(), boxes_.end(), [&](const Box& b) { return Overlap(box, b); }) &&
+           std::none_of(segments_.begin(), segments_.end(), [&](const auto& s) { return Crosses(box, s.first, s.second); });
+}
+
+bool Picture::Label(Colour colour, double size, std::string text, std::span<const Placement> candidates, bool optional) {
+    for (const Placement& c : candidates) {
+        if (Clear(TextBox(c.at, size, text, c.anchor))) {
+            Text(colour, c.at, size, std::move(text), c.anchor);
+            return true;
+        }
+    }
+    if (optional || candidates.empty()) {
+        return false;
+    }
+    Text(colour, candidates.front().at, size, std::move(text), candidates.front().anchor);
+    return true;
+}
+
+void TextInside(Picture& p, Colour colour, Point at, double size, std::string text) {
+    constexpr double kEdge = 4;
+    const double room = p.width() - 2 * kEdge;
+    const Box box = TextBox(at, size, text, TextAnchor::Middle);
+    const double width = box.right - box.left;
+    if (width > room) {
+        size = std::floor(size * room / width);
+        at.x = p.width() / 2;
+    } else {
+        at.x = std::clamp(at.x, kEdge + width / 2, p.width() - kEdge - width / 2);
+    }
+    p.Text(colour, at, size, std::move(text));
+}
+
 void DrawSection(Picture& p, const column::ColumnSection& section, const std::optional<column::ContourPoint>& resisting,
                  const SectionPanel& panel) {
     const column::ColumnInput& in = section.input();
     const double A = in.hx / 2;
     const double B = in.hy / 2;
-    const double scale = std::min(panel.width / in.hx, panel.height / in.hy);
+    const std::string hyText = "hy = " + numbers::SignificantText(in.hy, p.separator());
+    // The section takes the panel's room, less what its hy label needs on its left to stay
+    // inside the picture.
+    const Box hyBox = TextBox({0, 0}, kLabelSize, hyText, TextAnchor::End);
+    const double leftRoom = panel.centre.x - 6 - (hyBox.right - hyBox.left) - 4;
+    const double scale = std::min({panel.width / in.hx, panel.height / in.hy, std::max(leftRoom, 1.0) / A});
     auto at = [&](double x, double y) { return Point{panel.centre.x + x * scale, panel.centre.y - y * scale}; };
     const std::array<Point, 4> corners{{{-A, -B}, {A, -B}, {A, B}, {-A, B}}};
 
@@ -95,7 +186,7 @@ void DrawSection(Picture& p, const column::ColumnSection& section, const std::op
         p.Line(kInk, at(a.x, a.y), at(b.x, b.y));
     }
     for (const column::Bar& bar : section.bars()) {
-        p.Add({Shape::Disc, kInk, at(bar.x, bar.y), at(bar.x, bar.y), std::max(in.fi / 20 * scale, 1.0), {}});
+        p.Disc(kInk, at(bar.x, bar.y), std::max(in.fi / 20 * scale, 1.0));
     }
 
     // The axes through the centre, the faces they name, and the dimensions.
@@ -111,12 +202,20 @@ void DrawSection(Picture& p, const column::ColumnSection& section, const std::op
     p.Text(kInk, {yEnd.x + 6, yEnd.y + 4}, kLabelSize, "y", TextAnchor::Start);
     p.Text(kInk, {right.x + 5, at(0, B / 2).y}, kLabelSize, "x+", TextAnchor::Start);
     p.Text(kInk, {at(-A / 2, 0).x, top.y - 5}, kLabelSize, "y+");
-    p.Text(kInk, {panel.centre.x, at(0, -B).y + 16}, kLabelSize, "hx = " + numbers::SignificantText(in.hx, p.separator()));
-    p.Text(kInk, {at(-A, 0).x - 6, panel.centre.y - 6}, kLabelSize, "hy = " + numbers::SignificantText(in.hy, p.separator()),
-           TextAnchor::End);
-    p.Text(kInk, {panel.centre.x, panel.barsBaseline}, kLabelSize,
-           std::to_string(section.values().bars) + " barras de " + numbers::SignificantText(in.fi, p.separator()) +
-               " mm, As = " + numbers::RoundedText(section.values().As, 2, p.separator()) + " cm²");
+    const double bottom = at(0, -B).y;
+    const Placement hxPlaces[] = {{{panel.centre.x, bottom + 16}, TextAnchor::Middle},
+                                  {{at(A, 0).x, bottom + 16}, TextAnchor::End}};
+    p.Label(kInk, kLabelSize, "hx = " + numbers::SignificantText(in.hx, p.separator()), hxPlaces);
+    const Placement hyPlaces[] = {{{at(-A, 0).x - 6, panel.centre.y - 6}, TextAnchor::End},
+                                  {{at(-A, 0).x - 6, panel.centre.y + 16}, TextAnchor::End},
+                                  {{at(-A, 0).x, top.y - 22}, TextAnchor::Start}};
+    p.Label(kInk, kLabelSize, hyText, hyPlaces);
+    const Placement barsPlaces[] = {{{panel.centre.x, panel.barsBaseline}, TextAnchor::Middle},
+                                    {{8, panel.barsBaseline}, TextAnchor::Start}};
+    p.Label(kInk, kLabelSize,
+            std::to_string(section.values().bars) + " barras de " + numbers::SignificantText(in.fi, p.separator()) +
+                " mm, As = " + numbers::RoundedText(section.values().As, 2, p.separator()) + " cm²",
+            barsPlaces);
 }
 
 MomentScale::MomentScale(const PlotArea& area, double minX, double maxX, double minY, double maxY)
@@ -144,44 +243,106 @@ double MomentScale::Highest() const { return centreY_ + (area_.bottom - area_.to
 
 namespace {
 
-void DrawAxes(Picture& p, const MomentScale& s) {
-    const Point origin = s(0, 0);
-    p.Line(kInk, {s.area().left, origin.y}, {s.area().right, origin.y});
-    p.Line(kInk, {origin.x, s.area().bottom}, {origin.x, s.area().top});
-    p.Text(kInk, {s.area().right, origin.y - 7}, kLabelSize, "MxRd (kN.cm)", TextAnchor::End);
-    p.Text(kInk, {origin.x + 6, s.area().top - 2}, kLabelSize, "MyRd (kN.cm)", TextAnchor::Start);
+// The ticks' step of each axis.
+struct TickSteps {
+    double x;
+    double y;
+};
+
+TickSteps StepsOf(const MomentScale& s) {
     const double low = std::min(s.LeftMost(), s.Lowest());
     const double high = std::max(s.RightMost(), s.Highest());
     const int characters = drawing::LabelCharacters(low, high);
-    double step = drawing::TickStep(s.RightMost() - s.LeftMost(), s.area().right - s.area().left, characters, kLeastTickGap);
+    const double step =
+        drawing::TickStep(s.RightMost() - s.LeftMost(), s.area().right - s.area().left, characters, kLeastTickGap);
     // The vertical ticks' own step where the axes have scales of their own.
-    const double stepY = s.Different() ? drawing::TickStep(s.Highest() - s.Lowest(), s.area().bottom - s.area().top, 1, kLeastTickGap)
-                                       : step;
-    if (s.Different()) {
-        p.Text(kInk, {s.area().right, s.area().bottom + 4}, kLabelSize - 1, "escalas diferentes", TextAnchor::End);
-    }
-    for (double k = std::ceil(s.LeftMost() / step); k * step <= s.RightMost(); ++k) {
+    return {step, s.Different() ? drawing::TickStep(s.Highest() - s.Lowest(), s.area().bottom - s.area().top, 1,
+                                                    kLeastTickGap)
+                                : step};
+}
+
+void DrawAxes(Picture& p, const MomentScale& s, const TickSteps& steps) {
+    const Point origin = s(0, 0);
+    p.Line(kInk, {s.area().left, origin.y}, {s.area().right, origin.y});
+    p.Line(kInk, {origin.x, s.area().bottom}, {origin.x, s.area().top});
+    for (double k = std::ceil(s.LeftMost() / steps.x); k * steps.x <= s.RightMost(); ++k) {
         if (k != 0) {
-            const double x = s(k * step, 0).x;
+            const double x = s(k * steps.x, 0).x;
             p.Line(kInk, {x, origin.y - kTickHalfLength}, {x, origin.y + kTickHalfLength});
-            p.Text(kInk, {x, origin.y + 15}, kLabelSize, drawing::TickLabel(k * step, step, p.separator()));
         }
     }
-    step = stepY;
-    for (double k = std::ceil(s.Lowest() / step); k * step <= s.Highest(); ++k) {
+    for (double k = std::ceil(s.Lowest() / steps.y); k * steps.y <= s.Highest(); ++k) {
         if (k != 0) {
-            const double y = s(0, k * step).y;
+            const double y = s(0, k * steps.y).y;
             p.Line(kInk, {origin.x - kTickHalfLength, y}, {origin.x + kTickHalfLength, y});
-            p.Text(kInk, {origin.x - 6, y + 4}, kLabelSize, drawing::TickLabel(k * step, step, p.separator()),
-                   TextAnchor::End);
         }
     }
+}
+
+// The axes' titles where they cover nothing, and each tick's number that covers nothing.
+void LabelAxes(Picture& p, const MomentScale& s, const TickSteps& steps) {
+    const Point origin = s(0, 0);
+    const PlotArea& a = s.area();
+    // At the axis's end, above it or under its numbers; else in a corner of the plot.
+    const Placement xTitle[] = {{{a.right, origin.y - 7}, TextAnchor::End},
+                                {{a.right, origin.y + 30}, TextAnchor::End},
+                                {{a.right, a.bottom - 2}, TextAnchor::End},
+                                {{a.right, a.top + 10}, TextAnchor::End},
+                                {{a.left, origin.y - 7}, TextAnchor::Start},
+                                {{a.left, origin.y + 30}, TextAnchor::Start},
+                                {{a.left, a.bottom - 2}, TextAnchor::Start},
+                                {{a.right, a.bottom + 14}, TextAnchor::End}};
+    p.Label(kInk, kLabelSize, "MxRd (kN.cm)", xTitle);
+    const Placement yTitle[] = {{{origin.x + 6, a.top - 2}, TextAnchor::Start},
+                                {{origin.x - 6, a.top - 2}, TextAnchor::End},
+                                {{origin.x + 6, a.top + 12}, TextAnchor::Start},
+                                {{origin.x - 6, a.top + 12}, TextAnchor::End}};
+    p.Label(kInk, kLabelSize, "MyRd (kN.cm)", yTitle);
+    if (s.Different()) {
+        const Placement different[] = {{{a.right, a.bottom + 4}, TextAnchor::End},
+                                       {{a.right, a.bottom + 16}, TextAnchor::End}};
+        p.Label(kInk, kLabelSize - 1, "escalas diferentes", different);
+    }
+    for (double k = std::ceil(s.LeftMost() / steps.x); k * steps.x <= s.RightMost(); ++k) {
+        if (k != 0) {
+            const Placement place[] = {{{s(k * steps.x, 0).x, origin.y + 15}, TextAnchor::Middle}};
+            p.Label(kInk, kLabelSize, drawing::TickLabel(k * steps.x, steps.x, p.separator()), place, true);
+        }
+    }
+    for (double k = std::ceil(s.Lowest() / steps.y); k * steps.y <= s.Highest(); ++k) {
+        if (k != 0) {
+            const Placement place[] = {{{origin.x - 6, s(0, k * steps.y).y + 4}, TextAnchor::End}};
+            p.Label(kInk, kLabelSize, drawing::TickLabel(k * steps.y, steps.y, p.separator()), place, true);
+        }
+    }
+}
+
+// A design point's cross.
+void DrawCross(Picture& p, Point at) {
+    p.Line(kInk, {at.x - kCrossHalfSize, at.y - kCrossHalfSize}, {at.x + kCrossHalfSize, at.y + kCrossHalfSize});
+    p.Line(kInk, {at.x - kCrossHalfSize, at.y + kCrossHalfSize}, {at.x + kCrossHalfSize, at.y - kCrossHalfSize});
+}
+
+// Places around a point, nearest first: below and above it on either side, then beside
+// it, then twice and three times as far.
+std::vector<Placement> AroundPoint(Point at, double across, double below, double above) {
+    std::vector<Placement> places;
+    for (const double k : {1.0, 2.0, 3.0}) {
+        places.push_back({{at.x - across * k, at.y + below + (k - 1) * 8}, TextAnchor::End});
+        places.push_back({{at.x + across * k, at.y + below + (k - 1) * 8}, TextAnchor::Start});
+        places.push_back({{at.x - across * k, at.y - above - (k - 1) * 8}, TextAnchor::End});
+        places.push_back({{at.x + across * k, at.y - above - (k - 1) * 8}, TextAnchor::Start});
+        places.push_back({{at.x - across * k - 3, at.y + 4}, TextAnchor::End});
+        places.push_back({{at.x + across * k + 3, at.y + 4}, TextAnchor::Start});
+    }
+    return places;
 }
 
 }  // namespace
 
 MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<column::ContourPoint>& contour,
-                            std::span<const MomentPair> points, std::optional<MomentPair> envelope) {
+                            std::span<const PlotMark> marks, std::optional<MomentPair> envelope,
+                            std::optional<MomentPair> resisting) {
     double minX = 0;
     double maxX = 0;
     double minY = 0;
@@ -192,8 +353,8 @@ MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<
         minY = std::min(minY, My);
         maxY = std::max(maxY, My);
     };
-    for (const MomentPair& point : points) {
-        hold(point.Mx, point.My);
+    for (const PlotMark& mark : marks) {
+        hold(mark.at.Mx, mark.at.My);
     }
     for (const column::ContourPoint& c : contour) {
         hold(c.point.forces.Mx, c.point.forces.My);
@@ -205,7 +366,8 @@ MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<
     std::tie(minX, maxX) = drawing::Padded(minX, maxX);
     std::tie(minY, maxY) = drawing::Padded(minY, maxY);
     const MomentScale s(area, minX, maxX, minY, maxY);
-    DrawAxes(p, s);
+    const TickSteps steps = StepsOf(s);
+    DrawAxes(p, s, steps);
     for (std::size_t i = 0; i < contour.size(); ++i) {
         const column::ColumnForces& a = contour[i].point.forces;
         const column::ColumnForces& b = contour[(i + 1) % contour.size()].point.forces;
@@ -216,30 +378,28 @@ MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<
         for (int i = 0; i < kEllipseSegments; i += 2) {
             const double t0 = 2 * std::numbers::pi * i / kEllipseSegments;
             const double t1 = 2 * std::numbers::pi * (i + 1) / kEllipseSegments;
-            p.Line(kEnvelope, s(envelope->Mx * std::cos(t0), envelope->My * std::sin(t0)),
-                   s(envelope->Mx * std::cos(t1), envelope->My * std::sin(t1)));
+            // Labels may cross the dashed ellipse, which they do not hide.
+            p.Add({Shape::Line, kEnvelope, s(envelope->Mx * std::cos(t0), envelope->My * std::sin(t0)),
+                   s(envelope->Mx * std::cos(t1), envelope->My * std::sin(t1)), 0, {}});
         }
     }
+    for (const PlotMark& mark : marks) {
+        DrawCross(p, s(mark.at.Mx, mark.at.My));
+    }
+    if (resisting) {
+        const Point r = s(resisting->Mx, resisting->My);
+        p.Line(kRay, s(0, 0), r, Shape::DashedLine);
+        p.Disc(kCurve, r, 3);
+        p.Label(kCurve, kLabelSize,
+                "R (" + numbers::RoundedText(resisting->Mx, 0, p.separator()) + ", " +
+                    numbers::RoundedText(resisting->My, 0, p.separator()) + ")",
+                AroundPoint(r, 6, 14, 8));
+    }
+    for (const PlotMark& mark : marks) {
+        p.Label(kInk, kLabelSize, mark.name, AroundPoint(s(mark.at.Mx, mark.at.My), 7, 14, 8));
+    }
+    LabelAxes(p, s, steps);
     return s;
-}
-
-void DrawDesignPoint(Picture& p, Point at, std::string mark) {
-    p.Line(kInk, {at.x - kCrossHalfSize, at.y - kCrossHalfSize}, {at.x + kCrossHalfSize, at.y + kCrossHalfSize});
-    p.Line(kInk, {at.x - kCrossHalfSize, at.y + kCrossHalfSize}, {at.x + kCrossHalfSize, at.y - kCrossHalfSize});
-    p.Text(kInk, {at.x - 7, at.y + 14}, kLabelSize, std::move(mark), TextAnchor::End);  // R's label stands to the right
-}
-
-void DrawResisting(Picture& p, const MomentScale& s, double Mx, double My) {
-    const Point r = s(Mx, My);
-    p.Line(kRay, s(0, 0), r, Shape::DashedLine);
-    p.Add({Shape::Disc, kCurve, r, r, 3, {}});
-    // Below R, unless that is where the Mx axis's tick labels stand: then above its title.
-    const double below = r.y + 14;
-    const double axis = s(0, 0).y;
-    const bool onTheTicks = below > axis - 2 && below < axis + 20;
-    p.Text(kCurve, {r.x + 6, onTheTicks ? r.y - 22 : below}, kLabelSize,
-           "R (" + numbers::RoundedText(Mx, 0, p.separator()) + ", " + numbers::RoundedText(My, 0, p.separator()) + ")",
-           TextAnchor::Start);
 }
 
 // A note split at blanks into lines of at most `characters` characters.
@@ -266,22 +426,40 @@ std::vector<std::string> Wrapped(const std::string& note, std::size_t characters
     return lines;
 }
 
+namespace {
+
+constexpr double kNotesVerdictLine = 19;
+constexpr double kNoteLine = 16;
+constexpr double kNotesMargin = 20;
+
+// The characters a note's line may hold across the picture, as wide as TextBox takes them.
+std::size_t NoteCharacters(double width) {
+    const Box one = TextBox({0, 0}, kLabelSize, "0", TextAnchor::Start);
+    return static_cast<std::size_t>((width - 2 * kNotesMargin) / (one.right - one.left));
+}
+
+}  // namespace
+
 void DrawNotes(Picture& p, const std::vector<column::DetailingNote>& notes, double width, double y) {
-    constexpr double kVerdictLine = 19;
-    constexpr double kNoteLine = 16;
-    constexpr double kMargin = 20;
     if (column::BreaksAPrescription(notes)) {
         p.Text(kInadequate, {width / 2, y}, kVerdictSize, "Não atende às prescrições da norma: veja as observações");
-        y += kVerdictLine;
+        y += kNotesVerdictLine;
     }
     y += 4;
-    const auto characters = static_cast<std::size_t>((width - 2 * kMargin) / drawing::kCharacterWidth);
     for (const column::DetailingNote& note : notes) {
-        for (const std::string& line : Wrapped(note.text, characters)) {
-            p.Text(note.prescription ? kInadequate : kInk, {kMargin, y}, kLabelSize, line, TextAnchor::Start);
+        for (const std::string& line : Wrapped(note.text, NoteCharacters(width))) {
+            p.Text(note.prescription ? kInadequate : kInk, {kNotesMargin, y}, kLabelSize, line, TextAnchor::Start);
             y += kNoteLine;
         }
     }
+}
+
+double NotesHeight(const std::vector<column::DetailingNote>& notes, double width) {
+    double height = (column::BreaksAPrescription(notes) ? kNotesVerdictLine : 0) + 4;
+    for (const column::DetailingNote& note : notes) {
+        height += kNoteLine * static_cast<double>(Wrapped(note.text, NoteCharacters(width)).size());
+    }
+    return height;
 }
 
 }  // namespace sarvo::column_picture

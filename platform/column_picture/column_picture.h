@@ -41,24 +41,65 @@ inline constexpr Colour kBorder{160, 160, 160};
 inline constexpr double kLabelSize = 11;
 inline constexpr double kVerdictSize = 14;
 
+// A rectangle of the design space, y downwards.
+struct Box {
+    double left;
+    double top;
+    double right;
+    double bottom;
+};
+
+// Where a text's glyphs may reach, from its baseline point: wide enough for the faces the
+// renderers draw it in (Verdana, DejaVu Sans, at 0.64 em a character), from the accents
+// above its capitals to its descenders.
+Box TextBox(Point at, double size, std::string_view text, TextAnchor anchor);
+
+// Whether two boxes, or a box and a segment, share a point.
+bool Overlap(const Box& a, const Box& b);
+bool Crosses(const Box& box, Point a, Point b);
+
+// A place for a label: its baseline point and where that point stands on it.
+struct Placement {
+    Point at;
+    TextAnchor anchor;
+};
+
 // A drawing being made, on white with a grey border, and the separator its numbers take.
+// It keeps what it has drawn (each text's box, each line, each disc's box), so that a
+// label can be placed where it covers none of them.
 class Picture {
 public:
     Picture(double width, double height, std::string_view separator, std::size_t expected = 0);
 
+    // A primitive not kept apart from labels (a shade, an arrow's head).
     void Add(Primitive primitive) { drawing_.primitives.push_back(std::move(primitive)); }
-    void Line(Colour colour, Point a, Point b, Shape shape = Shape::Line) { Add({shape, colour, a, b, 0, {}}); }
-    void Text(Colour colour, Point at, double size, std::string text, TextAnchor anchor = TextAnchor::Middle) {
-        Add({Shape::Text, colour, at, at, size, std::move(text), TextFace::Sans, anchor});
-    }
+    void Line(Colour colour, Point a, Point b, Shape shape = Shape::Line);
+    void Disc(Colour colour, Point centre, double radius);
+    void Text(Colour colour, Point at, double size, std::string text, TextAnchor anchor = TextAnchor::Middle);
 
+    // The text at the first of `candidates` where it stays inside the picture and covers
+    // nothing drawn so far; where none is clear, at the first unless `optional`, which then
+    // leaves it out. Whether it was drawn.
+    bool Label(Colour colour, double size, std::string text, std::span<const Placement> candidates,
+               bool optional = false);
+
+    // Whether a box is inside the picture and covers nothing drawn so far.
+    bool Clear(const Box& box) const;
+
+    double width() const { return drawing_.width; }
     std::string_view separator() const { return separator_; }
     Drawing Take() { return std::move(drawing_); }
 
 private:
     std::string_view separator_;
     Drawing drawing_;
+    std::vector<Box> boxes_;
+    std::vector<std::pair<Point, Point>> segments_;
 };
+
+// A line centred on `at` as far as the picture's edges allow: moved in from an edge it
+// would pass, and made smaller where it is wider than the picture.
+void TextInside(Picture& p, Colour colour, Point at, double size, std::string text);
 
 // Where the section stands: its centre, the room it may take, and the baseline of the
 // bars' line under it.
@@ -112,17 +153,21 @@ struct MomentPair {
     double My;
 };
 
-// The plot of `contour` (in order of θ): the scale that holds it, the points and the
-// ellipse with semi-axes `envelope` where there is one; the axes with their ticks, the
-// curve and the ellipse dashed.
+// A design point the plot marks with a cross and its name ("S", "T", "B", "I").
+struct PlotMark {
+    MomentPair at;
+    std::string name;
+};
+
+// The plot of `contour` (in order of θ), at the scale that holds it, the marks and the
+// ellipse with semi-axes `envelope` where there is one: the axes with their ticks, the
+// curve, the ellipse dashed, each mark's cross, and the dashed ray from the origin to R
+// with R as a dot, where there is one. Then the labels, each where it covers no other
+// and no line: R's moments ("R (4379, 8758)"), the marks' names, the axes' titles and
+// the ticks' numbers (a number that would cover the curve is left out).
 MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<column::ContourPoint>& contour,
-                            std::span<const MomentPair> points, std::optional<MomentPair> envelope);
-
-// A design point as a cross, with its mark below to the left ("S", "T", "B", "I").
-void DrawDesignPoint(Picture& p, Point at, std::string mark);
-
-// The dashed ray from the origin to R, R as a dot and its moments, "R (4379, 8758)".
-void DrawResisting(Picture& p, const MomentScale& s, double Mx, double My);
+                            std::span<const PlotMark> marks, std::optional<MomentPair> envelope,
+                            std::optional<MomentPair> resisting);
 
 // A note split at blanks into lines of at most `characters` characters.
 std::vector<std::string> Wrapped(const std::string& note, std::size_t characters);
@@ -131,5 +176,8 @@ std::vector<std::string> Wrapped(const std::string& note, std::size_t characters
 // prescrições da norma: veja as observações" where a prescription is broken, then each
 // detailing note wrapped to the width, prescriptions in red.
 void DrawNotes(Picture& p, const std::vector<column::DetailingNote>& notes, double width, double y);
+
+// How far below `y` DrawNotes reaches, for a picture that keeps room for the notes.
+double NotesHeight(const std::vector<column::DetailingNote>& notes, double width);
 
 }  // namespace sarvo::column_picture

@@ -21,21 +21,9 @@ constexpr double kLegendBaseline = 32;
 constexpr double kTableTop = 272;
 constexpr double kTextSize = 12;
 constexpr double kRow = 17;
-constexpr double kNotesRoom = 110;  // kept under the table for the verdict and the notes
-
-// The least factor of a combination: its sections' FS and its FSmín.
-std::optional<double> LeastFactor(const CombinationCheck& c) {
-    std::optional<double> least;
-    for (const SectionCheck& s : c.sections) {
-        if (s.FS) {
-            least = std::min(least.value_or(*s.FS), *s.FS);
-        }
-    }
-    if (c.envelopeApplies) {
-        least = std::min(least.value_or(c.FSmin), c.FSmin);
-    }
-    return least;
-}
+constexpr double kBottomMargin = 8;
+// The table's columns: a name of 20 characters with its mark, NSd, the second order, FS.
+constexpr double kColumns[] = {16, 210, 310, 420};
 
 std::string SecondOrder(const CombinationCheck& c) {
     if (c.x.secondOrder && c.y.secondOrder) {
@@ -55,39 +43,75 @@ void DrawGoverning(Picture& p, const Evaluation& e) {
     const CombinationCheck& c = check.combinations[g.combination];
     const double middle = (kPlot.left + kPlot.right) / 2;
     if (c.range == column::AxialRange::Outside) {
-        p.Text(kInadequate, {middle, (kPlot.top + kPlot.bottom) / 2}, kTextSize,
-               "NSd de " + c.factored.name + " fora do intervalo resistente");
+        TextInside(p, kInadequate, {middle, (kPlot.top + kPlot.bottom) / 2}, kTextSize,
+                   "NSd de " + c.factored.name + " fora do intervalo resistente");
         return;
     }
-    const column::ResistingContour contour(*e.section, c.factored.NSd);
-    std::vector<MomentPair> points;
-    for (const SectionCheck& s : c.sections) {
-        points.push_back({s.Mx, s.My});
-    }
-    const MomentScale scale =
-        DrawContourPlot(p, kPlot, column::MirroredContour(contour.quarter()), points,
-                        c.envelopeApplies ? std::optional(MomentPair{c.Mxmin, c.Mymin}) : std::nullopt);
-    p.Text(kInk, {middle, kTitleBaseline}, kLabelSize + 1,
-           "Contorno de " + c.factored.name + " em NRd = NSd = " + numbers::SignificantText(c.factored.NSd, p.separator()) +
-               " kN");
-    p.Text(kInk, {middle, kLegendBaseline}, kLabelSize - 1,
-           "— contorno   - - envoltória   × T, B, I: seções   • R: resistente");
+    TextInside(p, kInk, {middle, kTitleBaseline}, kLabelSize + 1,
+               "Contorno de " + c.factored.name + " em NRd = NSd = " +
+                   numbers::SignificantText(c.factored.NSd, p.separator()) + " kN");
+    TextInside(p, kInk, {middle, kLegendBaseline}, kLabelSize - 1,
+               "— contorno   - - envoltória   × T, B, I: seções   • R: resistente");
+    std::vector<PlotMark> marks;
     for (const SectionCheck& s : c.sections) {
         if (s.FS) {
-            DrawDesignPoint(p, scale(s.Mx, s.My), std::string(Mark(s.kind)));
+            marks.push_back({{s.Mx, s.My}, std::string(Mark(s.kind))});
         }
     }
+    std::optional<MomentPair> resisting;
     if (g.section) {
         const auto governing = std::find_if(c.sections.begin(), c.sections.end(),
                                             [&](const SectionCheck& s) { return s.kind == *g.section; });
         if (governing != c.sections.end() && governing->FS && *governing->FS > 0) {
-            DrawResisting(p, scale, *governing->FS * governing->Mx, *governing->FS * governing->My);
+            resisting = MomentPair{*governing->FS * governing->Mx, *governing->FS * governing->My};
         }
-    } else if (const std::optional<column::ContourPoint> touch =
-                   contour.EnvelopeFactorAndTouch(c.Mxmin, c.Mymin).touch) {
+    } else if (c.envelopeTouch) {
         // The envelope governs: the ray to where FSmín times the ellipse touches the contour.
-        DrawResisting(p, scale, touch->point.forces.Mx, touch->point.forces.My);
+        resisting = MomentPair{c.envelopeTouch->point.forces.Mx, c.envelopeTouch->point.forces.My};
     }
+    const column::ResistingContour contour(*e.section, c.factored.NSd);
+    DrawContourPlot(p, kPlot, column::MirroredContour(contour.quarter()), marks,
+                    c.envelopeApplies ? std::optional(MomentPair{c.Mxmin, c.Mymin}) : std::nullopt, resisting);
+}
+
+// The combinations the table shows when they do not all fit in `rows` rows (one of them
+// for "e mais <k>"): the governing one, then the failing ones, then the others from the
+// top; in the combinations' order.
+std::vector<std::size_t> ShownCombinations(const MemberCheck& check, std::size_t rows) {
+    const std::size_t count = check.combinations.size();
+    std::vector<std::size_t> shown;
+    if (count <= rows) {
+        for (std::size_t k = 0; k < count; ++k) {
+            shown.push_back(k);
+        }
+        return shown;
+    }
+    const std::size_t room = std::max<std::size_t>(rows, 2) - 1;
+    std::vector<bool> chosen(count, false);
+    auto choose = [&](std::size_t k) {
+        if (shown.size() < room && !chosen[k]) {
+            chosen[k] = true;
+            shown.push_back(k);
+        }
+    };
+    if (check.governing) {
+        choose(check.governing->combination);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (!check.combinations[k].adequate) {
+            choose(k);
+        }
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        choose(k);
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The verdict's lines and the notes: how far below the table's end they reach.
+double VerdictHeight(const Evaluation& e) {
+    return kRow * 0.5 + (e.check.governing ? kRow + 2 : 0) + kRow + 2 + NotesHeight(e.notes, kPictureWidth);
 }
 
 void DrawTable(Picture& p, const Evaluation& e, double& y) {
@@ -100,30 +124,31 @@ void DrawTable(Picture& p, const Evaluation& e, double& y) {
     }
     p.Text(kInk, {16, y}, kTextSize, slenderness, TextAnchor::Start);
     y += kRow * 1.4;
-    constexpr double kColumns[] = {16, 170, 290, 420};
     const char* titles[] = {"Combinação", "NSd (kN)", "2ª ordem", "menor FS"};
     for (int i = 0; i < 4; ++i) {
         p.Text(kInk, {kColumns[i], y}, kTextSize, titles[i], TextAnchor::Start);
     }
     p.Line(kInk, {16, y + 4}, {kPictureWidth - 16, y + 4});
     y += kRow + 2;
-    const auto fits = static_cast<std::size_t>(std::max(2.0, (kPictureHeight - kNotesRoom - y) / kRow));
-    const std::size_t shown = check.combinations.size() > fits ? fits - 1 : check.combinations.size();
-    for (std::size_t k = 0; k < shown; ++k) {
+    const double room = kPictureHeight - kBottomMargin - VerdictHeight(e) - y;
+    const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor(room / kRow)));
+    const std::vector<std::size_t> shown = ShownCombinations(check, rows);
+    for (const std::size_t k : shown) {
         const CombinationCheck& c = check.combinations[k];
-        const std::optional<double> least = LeastFactor(c);
+        const std::optional<Weakest> weakest = WeakestOf(c);
         const bool governing = check.governing && check.governing->combination == k;
-        const Colour colour = least && *least < 1 ? kInadequate : kInk;
+        const Colour colour = weakest && weakest->factor < 1 ? kInadequate : kInk;
         const double size = governing ? kTextSize + 1 : kTextSize;  // the governing one stands out
         const std::string mark = governing ? "» " : "";
         p.Text(colour, {kColumns[0], y}, size, mark + c.factored.name, TextAnchor::Start);
         p.Text(colour, {kColumns[1], y}, size, numbers::SignificantText(c.factored.NSd, p.separator()), TextAnchor::Start);
         p.Text(colour, {kColumns[2], y}, size, c.envelopeApplies ? SecondOrder(c) : "-", TextAnchor::Start);
-        p.Text(colour, {kColumns[3], y}, size, least ? numbers::FactorText(*least, p.separator()) : "-", TextAnchor::Start);
+        p.Text(colour, {kColumns[3], y}, size, weakest ? numbers::FactorText(weakest->factor, p.separator()) : "-",
+               TextAnchor::Start);
         y += kRow;
     }
-    if (shown < check.combinations.size()) {
-        p.Text(kInk, {kColumns[0], y}, kTextSize, "e mais " + std::to_string(check.combinations.size() - shown),
+    if (shown.size() < check.combinations.size()) {
+        p.Text(kInk, {kColumns[0], y}, kTextSize, "e mais " + std::to_string(check.combinations.size() - shown.size()),
                TextAnchor::Start);
         y += kRow;
     }
@@ -131,16 +156,15 @@ void DrawTable(Picture& p, const Evaluation& e, double& y) {
 
 void DrawVerdict(Picture& p, const Evaluation& e, double y) {
     const MemberCheck& check = e.check;
-    const double middle = kPictureWidth / 2;
     y += kRow * 0.5;
     if (check.governing) {
         const Governing& g = *check.governing;
-        p.Text(kInk, {middle, y}, kVerdictSize,
-               "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
-                   std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, p.separator()));
+        TextInside(p, kInk, {kPictureWidth / 2, y}, kVerdictSize,
+                   "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
+                       std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, p.separator()));
         y += kRow + 2;
     }
-    p.Text(check.adequate ? kAdequate : kInadequate, {middle, y}, kVerdictSize,
+    p.Text(check.adequate ? kAdequate : kInadequate, {kPictureWidth / 2, y}, kVerdictSize,
            check.adequate ? "satisfatório" : "insatisfatório");
     y += kRow + 2;
     DrawNotes(p, e.notes, kPictureWidth, y);
@@ -154,7 +178,7 @@ Drawing LancePicture(const Evaluation& e, std::string_view separator) {
         if (e.section) {  // a load line's rule: the section stays
             DrawSection(p, *e.section, std::nullopt, kSectionPanel);
         }
-        p.Text(kInadequate, {kPictureWidth / 2, e.section ? kTableTop : 40}, kVerdictSize - 1, *e.brokenRule);
+        TextInside(p, kInadequate, {kPictureWidth / 2, e.section ? kTableTop : 40}, kVerdictSize - 1, *e.brokenRule);
         Drawing drawing = p.Take();
         return drawing::AllFinite(drawing) ? drawing : Drawing{};
     }
@@ -178,7 +202,7 @@ Drawing LancePicture(const Evaluation& e, std::string_view separator) {
     if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
         Picture message(kPictureWidth, kPictureHeight, separator);
-        message.Text(kInadequate, {kPictureWidth / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeText));
+        TextInside(message, kInadequate, {kPictureWidth / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeText));
         return message.Take();
     }
     return drawing;

@@ -27,22 +27,19 @@ constexpr double kLineHeight = 19;
 void DrawContour(Picture& p, const Evaluation& e, const std::vector<ContourPoint>& contour) {
     const ColumnLoads& in = e.loads;
     const ColumnCheck& check = e.check;
-    const MomentPair design{in.MxSd, in.MySd};
-    const MomentScale s = DrawContourPlot(p, kPlot, contour, {&design, 1},
-                                          check.envelopeApplies ? std::optional(MomentPair{check.Mxmin, check.Mymin})
-                                                                : std::nullopt);
     const double middle = (kPlot.left + kPlot.right) / 2;
     p.Text(kInk, {middle, kTitleBaseline}, kLabelSize + 1,
            "Contorno em NRd = NSd = " + numbers::SignificantText(in.NSd, p.separator()) + " kN");
     p.Text(kInk, {middle, kLegendBaseline}, kLabelSize - 1,
            "— contorno   - - envoltória mínima   × S: cálculo   • R: resistente");
-    if (check.nullMoments) {
-        return;
+    std::vector<PlotMark> marks;
+    if (!check.nullMoments) {
+        marks.push_back({{in.MxSd, in.MySd}, "S"});
     }
-    if (check.FS > 0) {
-        DrawResisting(p, s, check.MxRd, check.MyRd);
-    }
-    DrawDesignPoint(p, s(in.MxSd, in.MySd), "S");
+    DrawContourPlot(p, kPlot, contour, marks,
+                    check.envelopeApplies ? std::optional(MomentPair{check.Mxmin, check.Mymin}) : std::nullopt,
+                    !check.nullMoments && check.FS > 0 ? std::optional(MomentPair{check.MxRd, check.MyRd})
+                                                        : std::nullopt);
 }
 
 void DrawVerdictAndNotes(Picture& p, const Evaluation& e) {

@@ -1,5 +1,7 @@
 #include "renderers/qt/picture_box.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include <QFontMetricsF>
@@ -42,6 +44,10 @@ QFont TextFont(const drawing::Primitive& text) {
     }
     font.setPixelSize(static_cast<int>(text.size));
     return font;
+}
+
+QString TextOf(const drawing::Primitive& text) {
+    return QString::fromUtf8(text.text.data(), static_cast<qsizetype>(text.text.size()));
 }
 
 void Draw(QPainter& p, const drawing::Primitive& primitive) {
@@ -94,13 +100,7 @@ void Draw(QPainter& p, const drawing::Primitive& primitive) {
         case drawing::Shape::Text: {
             p.setFont(TextFont(primitive));
             p.setPen(colour);
-            const QString text = QString::fromUtf8(primitive.text.data(), static_cast<qsizetype>(primitive.text.size()));
-            QPointF at = from;
-            if (primitive.anchor != drawing::TextAnchor::Start) {
-                const double width = QFontMetricsF(p.font()).horizontalAdvance(text);
-                at.rx() -= primitive.anchor == drawing::TextAnchor::Middle ? width / 2 : width;
-            }
-            p.drawText(at, text);
+            p.drawText(QPointF(TextBounds(primitive).left(), from.y()), TextOf(primitive));
             break;
         }
     }
@@ -124,10 +124,21 @@ void PictureBox::paintEvent(QPaintEvent*) {
         return;
     }
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(width() / drawing_.width, height() / drawing_.height);
+    const double scale = std::min(width() / drawing_.width, height() / drawing_.height);
+    p.translate((width() - scale * drawing_.width) / 2, (height() - scale * drawing_.height) / 2);
+    p.scale(scale, scale);
     for (const drawing::Primitive& primitive : drawing_.primitives) {
         Draw(p, primitive);
     }
+}
+
+QRectF TextBounds(const drawing::Primitive& text) {
+    const QFontMetricsF metrics(TextFont(text));
+    const double width = metrics.horizontalAdvance(TextOf(text));
+    const double left = text.anchor == drawing::TextAnchor::Start    ? text.from.x
+                        : text.anchor == drawing::TextAnchor::Middle ? text.from.x - width / 2
+                                                                    : text.from.x - width;
+    return {left, text.from.y - metrics.ascent(), width, metrics.ascent() + metrics.descent()};
 }
 
 }  // namespace sarvo::qt

@@ -1,5 +1,6 @@
 #include "renderers/win/picture_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,14 +11,26 @@ namespace sarvo::win {
 
 namespace {
 
+// From the drawing's units to the box's pixels: one factor across and down, the drawing
+// centred in a box of another shape.
 struct Scale {
-    double x;
-    double y;
+    double factor;
+    double left;
+    double top;
 
     POINT operator()(drawing::Point p) const {
-        return {static_cast<LONG>(std::lround(p.x * x)), static_cast<LONG>(std::lround(p.y * y))};
+        return {static_cast<LONG>(std::lround(left + p.x * factor)), static_cast<LONG>(std::lround(top + p.y * factor))};
     }
 };
+
+// The font a text primitive is drawn in, `height` pixels high.
+HFONT TextFont(const drawing::Primitive& text, int height) {
+    const bool mono = text.face == drawing::TextFace::Mono;
+    const wchar_t* face = text.face == drawing::TextFace::Plain ? L"Arial" : mono ? L"Consolas" : L"Verdana";
+    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS,
+                       face);
+}
 
 COLORREF ToGdi(drawing::Colour c) { return RGB(c.red, c.green, c.blue); }
 
@@ -109,12 +122,8 @@ void Draw(HDC dc, const drawing::Primitive& primitive, const Scale& scale) {
             break;
         }
         case drawing::Shape::Text: {
-            const int height = static_cast<int>(std::lround(primitive.size * scale.y));
-            const bool mono = primitive.face == drawing::TextFace::Mono;
-            const wchar_t* face = primitive.face == drawing::TextFace::Plain ? L"Arial" : mono ? L"Consolas" : L"Verdana";
-            const Selected font(dc, CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                                                mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS, face));
+            const int height = static_cast<int>(std::lround(primitive.size * scale.factor));
+            const Selected font(dc, TextFont(primitive, height));
             SetTextColor(dc, colour);
             const UINT across = primitive.anchor == drawing::TextAnchor::Start    ? TA_LEFT
                                 : primitive.anchor == drawing::TextAnchor::Middle ? TA_CENTER
@@ -143,7 +152,8 @@ void Paint(HWND window) {
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_LEFT | TA_BASELINE);
     if (drawing != nullptr && drawing->width > 0 && drawing->height > 0) {
-        const Scale scale{client.right / drawing->width, client.bottom / drawing->height};
+        const double factor = std::min(client.right / drawing->width, client.bottom / drawing->height);
+        const Scale scale{factor, (client.right - factor * drawing->width) / 2, (client.bottom - factor * drawing->height) / 2};
         for (const drawing::Primitive& primitive : drawing->primitives) {
             Draw(dc, primitive, scale);
         }
@@ -183,6 +193,27 @@ void RegisterPictureBoxClass(HINSTANCE instance, const wchar_t* name) {
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = name;
     RegisterClassExW(&wc);  // a second registration fails harmlessly
+}
+
+TextBounds TextBoundsOf(const drawing::Primitive& text) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    constexpr int kUnits = 100;  // measured at a hundred times its size, for the fractions
+    HFONT font = TextFont(text, static_cast<int>(std::lround(text.size * kUnits)));
+    const HGDIOBJ previous = SelectObject(dc, font);
+    const std::wstring wide = Utf8ToWide(text.text);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    DeleteObject(font);
+    DeleteDC(dc);
+    const double width = static_cast<double>(extent.cx) / kUnits;
+    const double left = text.anchor == drawing::TextAnchor::Start    ? text.from.x
+                        : text.anchor == drawing::TextAnchor::Middle ? text.from.x - width / 2
+                                                                    : text.from.x - width;
+    return {left, text.from.y - static_cast<double>(metrics.tmAscent) / kUnits, left + width,
+            text.from.y + static_cast<double>(metrics.tmDescent) / kUnits};
 }
 
 }  // namespace sarvo::win

@@ -17,7 +17,7 @@ declare -A allowed=(
   [column]="column numbers nbr6118 report window"
   [window]="window numbers nbr6118 drawing files"
   [command_line]="command_line window"
-  [column_picture]="column_picture numbers nbr6118 column drawing"
+  [column_picture]="column_picture numbers nbr6118 encoding column drawing"
 )
 status=0
 for path in platform/* programs/* renderers/*; do

@@ -3,14 +3,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "programs/lance/lance_picture.h"
+#include "platform/column_picture/column_picture.h"
 #include "programs/lance/lance_run.h"
+#include "programs/lance/tests/building_column.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/scratch_folder.h"
 #include "platform/report/report_stamp.h"
 #include "platform/drawing/svg_drawing.h"
@@ -45,6 +50,57 @@ TEST(LancePicture, TheGoverningCaseTheTableAndTheVerdict) {
     EXPECT_TRUE(Red(TextReading(failing, "» Fora")));
     EXPECT_TRUE(Red(TextReading(failing, "insatisfatório")));
     EXPECT_NE(TextReading(failing, "NSd de Fora fora do intervalo resistente"), nullptr);
+}
+
+drawing::Drawing PictureOfTexts(const std::string* texts) {
+    BoxTexts boxes;
+    std::copy(texts, texts + kBoxCount, boxes.begin());
+    Evaluation e;
+    Evaluate(boxes, ".", e);
+    return LancePicture(e, ".");
+}
+
+// Eleven combinations that do not all fit: the governing eighth and the failing ones are
+// shown, in their order, and the count of the others.
+TEST(LancePicture, TheTableShowsTheGoverningAndTheFailingCombinations) {
+    const drawing::Drawing d = PictureOfTexts(kBuildingColumnTexts);
+    std::vector<std::string> rows;
+    for (const drawing::Primitive* p : Texts(d)) {
+        if (p->text.starts_with("ELU") || p->text.starts_with("» ELU")) {
+            rows.push_back(p->text);
+        }
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"ELU1", "ELU2", "ELU3", "ELU4", "ELU5", "» ELU8"}));
+    EXPECT_TRUE(Red(TextReading(d, "» ELU8")));
+    EXPECT_NE(TextReading(d, "e mais 5"), nullptr);
+    EXPECT_NE(TextReading(d, "hy = 20"), nullptr);
+}
+
+// No text over another, none cut by the edge, and no label over the curve, an axis, a
+// tick or a cross, as the picture estimates its texts' widths; the renderers' own window
+// tests measure them with their fonts.
+TEST(LancePicture, NoLabelCoversAnotherOrALine) {
+    for (const drawing::Drawing& d :
+         {PictureOfTexts(kBuildingColumnTexts), PictureOf(std::string(kStartupCombinations))}) {
+        const auto estimate = [](const drawing::Primitive& p) {
+            return column_picture::TextBox(p.from, p.size, p.text, p.anchor);
+        };
+        EXPECT_EQ(LayoutFaults(d, estimate), std::vector<std::string>{});
+        for (const drawing::Primitive* label : Texts(d)) {
+            const bool placed = label->text.size() <= 2 || label->text.starts_with("R (") ||
+                                label->text.starts_with("MxRd") || label->text.starts_with("MyRd") ||
+                                label->text.starts_with("hx =") || label->text.starts_with("hy =");
+            if (!placed) {
+                continue;
+            }
+            for (const drawing::Primitive& line : d.primitives) {
+                const bool ellipse = line.colour.red == column_picture::kEnvelope.red;
+                if ((line.shape == drawing::Shape::Line || line.shape == drawing::Shape::DashedLine) && !ellipse) {
+                    EXPECT_FALSE(column_picture::Crosses(estimate(*label), line.from, line.to)) << label->text;
+                }
+            }
+        }
+    }
 }
 
 #ifndef _WIN32

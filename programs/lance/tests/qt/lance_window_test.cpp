@@ -92,7 +92,8 @@ TEST_P(LanceWindowTest, ABlockPastedFromASpreadsheetIsChecked) {
     int listed = 0;
     int more = 0;
     for (const drawing::Primitive& p : primitives) {
-        listed += p.text.size() > 1 && p.text[0] == 'C' && std::isdigit(static_cast<unsigned char>(p.text[1]));
+        const std::string name = p.text.starts_with("» ") ? p.text.substr(std::string("» ").size()) : p.text;
+        listed += name.size() > 1 && name[0] == 'C' && std::isdigit(static_cast<unsigned char>(name[1]));
         if (p.text.starts_with("e mais ")) {
             more = std::stoi(p.text.substr(7));
         }
