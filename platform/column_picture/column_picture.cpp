@@ -56,7 +56,7 @@ Box TextBox(Point at, double size, std::string_view text, TextAnchor anchor) {
     constexpr double kAdvance = 0.64;  // em a character
     const double width = kAdvance * size * static_cast<double>(encoding::CharacterCount(text));
     const double left = anchor == TextAnchor::Start ? at.x : anchor == TextAnchor::Middle ? at.x - width / 2 : at.x - width;
-    return {left, at.y - 0.8 * size, left + width, at.y + 0.22 * size};
+    return {left, at.y - size, left + width, at.y + 0.24 * size};
 }
 
 bool Overlap(const Box& a, const Box& b) {

@@ -49,9 +49,9 @@ struct Box {
     double bottom;
 };
 
-// Where a text's glyphs may reach, from its baseline point: wide enough for the faces the
-// renderers draw it in (Verdana, DejaVu Sans, at 0.64 em a character), from the accents
-// above its capitals to its descenders.
+// Where a text's glyphs may reach, from its baseline point: as wide and as tall as the
+// faces the renderers draw it in (Verdana, DejaVu Sans) take it, at 0.64 em a character,
+// from an em above the baseline to a quarter below.
 Box TextBox(Point at, double size, std::string_view text, TextAnchor anchor);
 
 // Whether two boxes, or a box and a segment, share a point.

@@ -67,6 +67,13 @@ constexpr InputDesign InTabOrder(InputDesign input, int tabIndex) {
     return input;
 }
 
+// A shared box moved up or down to the row whose boxes' top is `boxTop`, its label with it.
+constexpr InputDesign InRow(InputDesign input, int boxTop) {
+    input.labelPlace.top += boxTop - input.boxPlace.top;
+    input.boxPlace.top = boxTop;
+    return input;
+}
+
 // A shared box in its place, with another start-up text.
 constexpr InputDesign WithStartupText(InputDesign input, std::string_view text) {
     input.startupText = text;

@@ -157,6 +157,10 @@ struct WindowDescription {
     // Whether Enter in a box of one line runs "Calcular".
     bool enterRuns = false;
     BoxLimits boxLimits = {};
+    // Whether the window can be made larger and maximised: the frame and its boxes of
+    // many lines then grow with the window's height, and the picture with its width and
+    // height (drawn alike across and down). It never gets smaller than its start-up size.
+    bool grows = false;
 };
 
 // The message for a text (UTF-16, as both platforms' controls hold it) that a box of one

@@ -114,6 +114,7 @@ const window::WindowDescription& LanceWindow() {
         true,  // tooltips over the boxes
         true,  // Enter in a box of one line runs "Calcular"
         kBoxLimits,
+        true,  // it grows
     };
     return kWindow;
 }

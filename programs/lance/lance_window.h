@@ -21,31 +21,36 @@ inline constexpr std::string_view kMethods[] = {"Curvatura aproximada", "Rigidez
 inline constexpr std::string_view kStartupCombinations =
     "ELU1 1200 3000 -1500 6000 2000\nELU2 900 1000 1000 0 0\nELU3 1500 0 0 0 0\n";
 
+// The rows of the frame's boxes, tops in twips: closer than Sarvo Pilar's, so that the
+// combinations' box shows eight lines and more at the window's start-up size.
+constexpr int Row(int k) { return 420 + 480 * k; }
+constexpr int kCombinationsTop = Row(7) + 840;
+
 // In tab order; the first box has the focus at start.
 inline constexpr window::InputDesign kInputs[] = {
-    window::WithStartupText(window::kFckInput, "25"),
-    window::kFykInput,
-    window::kGmcInput,
-    window::kGmsInput,
-    window::kHxInput,
-    window::kHyInput,
-    window::kColumnDlInput,
-    window::kFiInput,
-    window::kNxInput,
-    window::kNyInput,
-    {"txtlex", {1080, 4080, 975, 375}, "280", 11, "Label50", "lex(cm)", {180, 4200, 915, 255},
+    window::InRow(window::WithStartupText(window::kFckInput, "25"), Row(0)),
+    window::InRow(window::kFykInput, Row(0)),
+    window::InRow(window::kGmcInput, Row(1)),
+    window::InRow(window::kGmsInput, Row(1)),
+    window::InRow(window::kHxInput, Row(2)),
+    window::InRow(window::kHyInput, Row(2)),
+    window::InRow(window::kColumnDlInput, Row(3)),
+    window::InRow(window::kFiInput, Row(3)),
+    window::InRow(window::kNxInput, Row(4)),
+    window::InRow(window::kNyInput, Row(4)),
+    {"txtlex", {1080, Row(5), 975, 375}, "280", 11, "Label50", "lex(cm)", {180, Row(5) + 120, 915, 255},
      "Comprimento de flambagem na direção x (NBR 6118, 15.6)", window::InputKind::Line, {},
      window::ValueRule::NotNegative},
-    {"txtley", {3360, 4080, 975, 375}, "280", 12, "Label51", "ley(cm)", {2460, 4200, 915, 255},
+    {"txtley", {3360, Row(5), 975, 375}, "280", 12, "Label51", "ley(cm)", {2460, Row(5) + 120, 915, 255},
      "Comprimento de flambagem na direção y (NBR 6118, 15.6)", window::InputKind::Line, {},
      window::ValueRule::NotNegative},
-    {"cboMetodo", {1200, 4800, 3135, 375}, "Curvatura aproximada", 13, "Label52", "Método", {240, 4920, 915, 255},
-     "Método dos efeitos locais de 2ª ordem, para todas as combinações (NBR 6118, 15.8.3.3)",
+    {"cboMetodo", {1200, Row(6), 3135, 375}, "Curvatura aproximada", 13, "Label52", "Método",
+     {240, Row(6) + 120, 915, 255}, "Método dos efeitos locais de 2ª ordem, para todas as combinações (NBR 6118, 15.8.3.3)",
      window::InputKind::Choice, kMethods},
-    {"txtElemento", {1200, 5520, 3135, 375}, "P1", 14, "Label53", "Elemento", {120, 5640, 1035, 255},
+    {"txtElemento", {1200, Row(7), 3135, 375}, "P1", 14, "Label53", "Elemento", {120, Row(7) + 120, 1035, 255},
      "Nome do pilar no relatório e no desenho, até 40 caracteres", window::InputKind::Text},
-    {"txtCombinacoes", {120, 6480, 6540, 1020}, kStartupCombinations, 15, "Label54",
-     "nome  NSd  MxTopo  MxBase  MyTopo  MyBase (kN, kN.cm)", {120, 6180, 6540, 255},
+    {"txtCombinacoes", {120, kCombinationsTop, 6540, 7500 - kCombinationsTop}, kStartupCombinations, 15, "Label54",
+     "nome  NSd  MxTopo  MxBase  MyTopo  MyBase (kN, kN.cm)", {120, kCombinationsTop - 300, 6540, 255},
      "Uma combinação por linha: nome (opcional), NSd, MxTopo, MxBase, MyTopo e MyBase, os momentos do diagrama "
      "nas duas pontas (mesmo sinal: curvatura simples), não os esforços de extremidade de barra",
      window::InputKind::Lines},

@@ -132,9 +132,10 @@ ProgramWindow::ProgramWindow(const window::WindowDescription& description, std::
     setObjectName(ToQt(description_.name));
     setWindowTitle(ToQt(description_.caption));
     setWindowIcon(QIcon(QStringLiteral(":/images/") + ToQt(description_.icon)));
-    // Sizable, with a minimise button and no maximise button.
+    // Sizable, with a minimise button, and a maximise button where the window grows.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   (description_.grows ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0)));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -151,6 +152,9 @@ ProgramWindow::ProgramWindow(const window::WindowDescription& description, std::
 
     // The client area below the menu bar, centred on the screen.
     resize(Twips(description_.clientWidth), Twips(description_.clientHeight) + menuBar()->sizeHint().height());
+    if (description_.grows) {
+        setMinimumSize(size());
+    }
     if (const QScreen* screen = QApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -160,16 +164,44 @@ ProgramWindow::ProgramWindow(const window::WindowDescription& description, std::
 }
 
 void ProgramWindow::changeEvent(QEvent* event) {
-    // The border asks the window manager for no maximise button; one that offers it
-    // anyway (or a double click on the title) is undone here.
-    if (event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowMaximized)) {
+    // A window that does not grow asks the window manager for no maximise button; one that
+    // offers it anyway (or a double click on the title) is undone here.
+    if (!description_.grows && event->type() == QEvent::WindowStateChange &&
+        windowState().testFlag(Qt::WindowMaximized)) {
         setWindowState(windowState() & ~Qt::WindowMaximized);
     }
     QMainWindow::changeEvent(event);
 }
 
+void ProgramWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Grow();
+}
+
+void ProgramWindow::Grow() {
+    if (!description_.grows || frame_ == nullptr || picture_ == nullptr) {
+        return;
+    }
+    const int wider = std::max(0, centralWidget()->width() - Twips(description_.clientWidth));
+    const int taller = std::max(0, centralWidget()->height() - Twips(description_.clientHeight));
+    QRect frame = TwipsRect(description_.frame.place);
+    frame.setHeight(frame.height() + taller);
+    frame_->setGeometry(frame);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (description_.inputs[i].kind == window::InputKind::Lines) {
+            QRect box = TwipsRect(description_.inputs[i].boxPlace);
+            box.setHeight(box.height() + taller);
+            boxes_[i]->setGeometry(box);
+        }
+    }
+    QRect picture = TwipsRect(description_.picture.place);
+    picture.setSize(picture.size() + QSize(wider, taller));
+    picture_->setGeometry(picture);
+}
+
 void ProgramWindow::BuildInputFrame() {
     auto* frame = new QGroupBox(ToQt(description_.frame.caption), centralWidget());
+    frame_ = frame;
     frame->setObjectName(ToQt(description_.frame.name));
     frame->setFont(FrameCaptionFont());
     PaintInMenuColour(frame);

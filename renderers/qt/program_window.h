@@ -39,6 +39,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildInputFrame();
@@ -49,11 +50,15 @@ private:
     void AddMenuCommand(QWidget* menu, const window::MenuDesign& item);
     void OnMenuCommand(window::MenuCommand command);
     void Redraw();
+    // A window that grows: its frame, boxes of many lines and picture take the room the
+    // client area has beyond its designed size.
+    void Grow();
 
     const window::WindowDescription& description_;
     std::string decimalSeparator_;
     std::vector<QWidget*> boxes_;  // in the order of the description's inputs
     PictureBox* picture_ = nullptr;
+    QWidget* frame_ = nullptr;
     MessagePresenter presenter_;
 };
 

@@ -21,9 +21,13 @@ constexpr UINT kFirstMenuId = 100;
 // which IsDialogMessage sends for Enter and Escape.
 constexpr UINT kFirstControlId = 1000;
 
-// Sizable, with a minimise button and no maximise button. Children are not clipped
-// out of its painting: the frame, a group box, paints only its border and caption.
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+// Sizable, with a minimise button, and a maximise button where the window grows.
+// Children are not clipped out of its painting: the frame, a group box, paints only its
+// border and caption.
+DWORD WindowStyle(const window::WindowDescription& description) {
+    return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+           (description.grows ? WS_MAXIMIZEBOX : 0);
+}
 
 int Pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), 1440); }
 
@@ -163,7 +167,7 @@ ProgramWindow::ProgramWindow(HINSTANCE instance, const window::WindowDescription
     RegisterPictureBoxClass(instance_, pictureClass.c_str());
 
     const std::wstring caption = Utf8ToWide(description_.caption);
-    window_ = CreateWindowExW(0, windowClass.c_str(), caption.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    window_ = CreateWindowExW(0, windowClass.c_str(), caption.c_str(), WindowStyle(description_), CW_USEDEFAULT, CW_USEDEFAULT,
                               CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
     CreateMenuBar();
     CreateControls();
@@ -333,10 +337,39 @@ void ProgramWindow::Layout(UINT dpi) {
     place(Control(description_.picture.name), description_.picture.place, 0, 0);
 
     // The client area below the menu bar, at this DPI.
+    const SIZE outer = DesignedSize(dpi);
+    SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Grow();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+SIZE ProgramWindow::DesignedSize(UINT dpi) const {
     RECT outer{0, 0, Pixels(description_.clientWidth, dpi), Pixels(description_.clientHeight, dpi)};
-    AdjustWindowRectExForDpi(&outer, kWindowStyle, TRUE, 0, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    AdjustWindowRectExForDpi(&outer, WindowStyle(description_), TRUE, 0, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void ProgramWindow::Grow() {
+    if (!description_.grows || boxes_.size() != description_.inputs.size()) {
+        return;
+    }
+    const UINT dpi = GetDpiForWindow(window_);
+    RECT client;
+    GetClientRect(window_, &client);
+    const int wider = std::max(0, static_cast<int>(client.right) - Pixels(description_.clientWidth, dpi));
+    const int taller = std::max(0, static_cast<int>(client.bottom) - Pixels(description_.clientHeight, dpi));
+    auto place = [&](HWND control, const window::TwipsRect& r, int left, int top, int addWidth, int addHeight) {
+        SetWindowPos(control, nullptr, Pixels(left + r.left, dpi), Pixels(top + r.top, dpi),
+                     Pixels(r.width, dpi) + addWidth, Pixels(r.height, dpi) + addHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    const window::TwipsRect& frame = description_.frame.place;
+    place(Control(description_.frame.name), frame, 0, 0, 0, taller);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (description_.inputs[i].kind == window::InputKind::Lines) {
+            place(boxes_[i], description_.inputs[i].boxPlace, frame.left, frame.top, 0, taller);
+        }
+    }
+    place(Control(description_.picture.name), description_.picture.place, 0, 0, wider, taller);
     InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -435,6 +468,17 @@ LRESULT ProgramWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 }
             } else if (focus_ != nullptr) {
                 SetFocus(focus_);
+                return 0;
+            }
+            break;
+        case WM_SIZE:
+            Grow();
+            return 0;
+        case WM_GETMINMAXINFO:
+            if (description_.grows) {
+                // Never smaller than at start-up.
+                const SIZE least = DesignedSize(GetDpiForWindow(window_));
+                reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {least.cx, least.cy};
                 return 0;
             }
             break;

@@ -69,6 +69,11 @@ private:
     void AddMenuItems(HMENU menu, std::span<const window::MenuDesign> items);
     void AddTooltip(HWND control, std::string_view text);
     void Layout(UINT dpi);
+    // The window's outer size at start-up, at `dpi`.
+    SIZE DesignedSize(UINT dpi) const;
+    // A window that grows: its frame, boxes of many lines and picture take the room the
+    // client area has beyond its designed size.
+    void Grow();
     void OnMenuCommand(window::MenuCommand command);
     void Redraw();
 

@@ -24,7 +24,10 @@
 #include "platform/files/output_files.h"
 #include "programs/lance/lance_run.h"
 #include "programs/lance/lance_window.h"
+#include "platform/column_picture/column_picture.h"
+#include "programs/lance/tests/building_column.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/qt_window_fixture.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
@@ -172,6 +175,47 @@ TEST_P(LanceWindowTest, APasteIsNeverACrashNorAFreeze) {
     element->selectAll();
     element->paste();
     EXPECT_EQ(element->text().size(), 300);
+}
+
+// The window grows: the combinations' box, with eight lines and more at start-up, takes
+// the height it is given, and the picture the width and height.
+TEST_P(LanceWindowTest, TheCombinationsAndThePictureTakeTheRoomGiven) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    EXPECT_GE(lines->viewport()->height() / QFontMetrics(lines->font()).lineSpacing(), 8);
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    const QSize box = lines->size();
+    const QSize picture = Find<QWidget>("Picture1")->size();
+    window.resize(window.size() + QSize(200, 120));
+    QApplication::processEvents();
+    EXPECT_EQ(lines->size(), box + QSize(0, 120));
+    EXPECT_EQ(Find<QWidget>("Picture1")->size(), picture + QSize(200, 120));
+    window.resize(window.size() - QSize(400, 300));  // never smaller than at start-up
+    QApplication::processEvents();
+    EXPECT_EQ(lines->size(), box);
+}
+
+// A building's column, its labels close together: with the renderer's own fonts no text
+// covers another or is cut by the picture's edge.
+TEST_P(LanceWindowTest, NoTextOfThePictureCoversAnother) {
+    for (int box = 0; box < lance::kBoxCount; ++box) {
+        QWidget* widget = window.findChildren<QWidget*>(QString::fromLatin1(lance::kInputs[box].boxName.data(),
+                                                                            lance::kInputs[box].boxName.size()))
+                              .value(0);
+        const QString text = QString::fromStdString(kBuildingColumnTexts[box]);
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            line->setText(Comma() ? QString(text).replace('.', ',') : text);
+        } else if (auto* many = qobject_cast<QPlainTextEdit*>(widget)) {
+            many->setPlainText(text);
+        }
+    }
+    ASSERT_TRUE(PictureShows("» ELU8"));
+    const auto bounds = [](const drawing::Primitive& p) {
+        const QRectF r = qt::TextBounds(p);
+        return column_picture::Box{r.left(), r.top(), r.right(), r.bottom()};
+    };
+    EXPECT_EQ(LayoutFaults(Picture(), bounds), std::vector<std::string>{});
 }
 
 TEST_P(LanceWindowTest, HelpAndAboutAreItsOwn) {

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,11 +14,15 @@
 
 #include "programs/lance/lance_run.h"
 #include "programs/lance/lance_window.h"
+#include "programs/lance/tests/building_column.h"
+#include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/win_window_fixture.h"
 #include "tests/support/win_window_probe.h"
+#include "renderers/win/picture_box.h"
 #include "renderers/win/program_window.h"
 #include "renderers/win/text_encoding.h"
 
@@ -57,6 +62,47 @@ TEST_F(WinLanceTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination)
     Calcular();
     ASSERT_EQ(answered.size(), 2u);
     EXPECT_EQ(answered[1].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
+}
+
+// The window grows: the combinations' box takes the height it is given, the picture the
+// width and height; never smaller than at start-up.
+TEST_F(WinLanceTest, TheCombinationsAndThePictureTakeTheRoomGiven) {
+    EXPECT_NE(GetWindowLongW(window.Handle(), GWL_STYLE) & WS_MAXIMIZEBOX, 0);
+    auto size = [](HWND control) {
+        RECT r;
+        GetWindowRect(control, &r);
+        return std::pair{r.right - r.left, r.bottom - r.top};
+    };
+    const auto box = size(Box("txtCombinacoes"));
+    const auto picture = size(Box("Picture1"));
+    RECT frame;
+    GetWindowRect(window.Handle(), &frame);
+    SetWindowPos(window.Handle(), nullptr, 0, 0, frame.right - frame.left + 200, frame.bottom - frame.top + 120,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(size(Box("txtCombinacoes")), std::pair(box.first, box.second + 120));
+    EXPECT_EQ(size(Box("Picture1")), std::pair(picture.first + 200, picture.second + 120));
+    SetWindowPos(window.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_EQ(size(Box("txtCombinacoes")), box);
+}
+
+// A building's column, its labels close together: with the renderer's own fonts no text
+// covers another or is cut by the picture's edge.
+TEST_F(WinLanceTest, NoTextOfThePictureCoversAnother) {
+    const std::string separator = ExpectedSeparator();
+    // A box of many lines tells no change of a text set whole: it goes first, and the
+    // boxes of one line after it redraw the picture.
+    for (int box = lance::kBoxCount - 1; box >= 0; --box) {
+        std::string text = kBuildingColumnTexts[box];
+        if (lance::kInputs[box].kind == window::InputKind::Line) {
+            std::replace(text.begin(), text.end(), '.', separator[0]);
+        }
+        if (lance::kInputs[box].kind != window::InputKind::Choice) {
+            SetWindowTextW(Box(std::string(lance::kInputs[box].boxName).c_str()), win::Utf8ToWide(win::WithCrLf(std::string_view(text))).c_str());
+        }
+    }
+    const drawing::Drawing& picture = window.Picture();
+    ASSERT_NE(TextReading(picture, "» ELU8"), nullptr);
+    EXPECT_EQ(LayoutFaults(picture, win::TextBoundsOf), std::vector<std::string>{});
 }
 
 void SetClipboard(HWND owner, const std::wstring& text) {
