@@ -103,6 +103,13 @@ void EvaluateMember(const MemberInput& member, std::vector<Combination> combinat
         largest = std::max(largest, c.factored.NSd);
     }
     evaluation.notes = column::DetailingNotes(section, largest, separator, true);
+    const bool bothDirections = std::any_of(evaluation.check.combinations.begin(), evaluation.check.combinations.end(),
+                                            [](const CombinationCheck& c) { return c.x.secondOrder && c.y.secondOrder; });
+    if (member.method == Method::Curvature && bothDirections) {
+        evaluation.notes.push_back({"Flexão oblíqua com 2ª ordem nas duas direções: a NBR 6118 (15.8.3.3.5) indica a "
+                                    "rigidez kapa aproximada em cada direção; compare com esse método.",
+                                    false});
+    }
 }
 
 std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_view separator, MemberInput& member) {

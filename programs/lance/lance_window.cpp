@@ -39,13 +39,20 @@ std::string HelpText() {
         "A seção, as barras e os materiais são os do Sarvo Pilar; lex e ley são os comprimentos de flambagem "
         "(NBR 6118, 15.6) das direções x (momento Mx, altura hx) e y (My, hy);",
         "Combinações: uma por linha, um nome opcional e NSd, MxTopo, MxBase, MyTopo e MyBase, separados por "
-        "espaços, tabulações ou ponto e vírgula; um bloco copiado de uma planilha serve como está;",
+        "espaços, tabulações ou ponto e vírgula; um bloco copiado de uma planilha serve como está: uma linha com "
+        "tabulação é separada só nas tabulações, e o nome de uma célula com espaços (\"ELU1 G+Q\") continua um "
+        "nome;",
         "Os momentos são os do diagrama nas duas pontas, na convenção do Sarvo Pilar (Mx = NSd·ex, positivo "
         "comprime a face x+): o mesmo sinal nas duas pontas é curvatura simples; não são os esforços de "
         "extremidade de barra de um programa de pórtico, cujo sinal muda numa das pontas;",
         "Os momentos de 1ª ordem já devem conter os efeitos globais de 2ª ordem (gama z ou P-Delta); aqui se "
         "calculam gama n (13.2.3), a esbeltez, lambda1 e alfab (15.8.2) e os efeitos locais de 2ª ordem pela "
         "curvatura aproximada (15.8.3.3.2) ou pela rigidez kapa aproximada (15.8.3.3.3), em cada direção;",
+        "Gama n é aplicado aos esforços de 1ª ordem, antes dos efeitos de 2ª ordem, como nos livros-texto; "
+        "aplicado aos momentos finais, aumentaria o M2d da curvatura aproximada na razão (gama n · ni + 0,5) / "
+        "(ni + 0,5);",
+        "Na flexão oblíqua com 2ª ordem nas duas direções, a NBR 6118 (15.8.3.3.5) indica a rigidez kapa "
+        "aproximada em cada direção; com a curvatura aproximada, as observações lembram disso;",
         "Vale para pilares vinculados nas duas pontas sem cargas transversais (15.8.2 a e d), até lambda = 90; "
         "pilares em balanço e com cargas transversais significativas não são cobertos;",
         "Em cada combinação se verificam o Topo, a Base e a seção intermediária, onde há 2ª ordem, pelo FS com N "
@@ -54,10 +61,14 @@ std::string HelpText() {
         "As observações de detalhamento ficam no relatório e sob o desenho; as prescrições, em vermelho, são "
         "limites da norma que o pilar não atende;",
         "Clique em Calcular para gravar SarvoLance.txt e SarvoLance.svg; cada cálculo substitui os arquivos "
-        "anteriores;",
-        "Muitos pilares de uma vez: sarvo-lance --lote ENTRADA.csv SAIDA.csv, com as colunas Elemento, fck, "
-        "fyk, Gmc, Gms, hx, hy, d', fi, nx, ny, lex, ley, Metodo (curvatura ou kapa), Combinacao, NSd, MxTopo, "
-        "MxBase, MyTopo e MyBase;",
+        "anteriores; o relatório traz as hipóteses do cálculo, os momentos resistentes MxRd e MyRd de cada seção e "
+        "da envoltória, e uma linha por combinação no resumo;",
+        "Muitos pilares de uma vez: sarvo-lance --lote ENTRADA.csv SAIDA.csv [RESUMO.csv], com as colunas "
+        "Elemento, fck, fyk, Gmc, Gms, hx, hy, d', fi, nx, ny, lex, ley, Metodo (curvatura ou kapa), Combinacao, "
+        "NSd, MxTopo, MxBase, MyTopo, MyBase e, se houver, Pavimento; o nome de uma coluna pode trazer a unidade "
+        "entre parênteses, como a tabela de um programa de pórtico: momentos em (kN.cm) ou (kN.m), comprimentos em "
+        "(cm) ou (m); SAIDA.csv traz os resultados de cada linha, com gaman, Prescricoes e Observacoes, e "
+        "RESUMO.csv uma linha por elemento (Elemento e Pavimento), com o caso mais desfavorável;",
         "Clique Sair para fechar o programa.",
     });
 }

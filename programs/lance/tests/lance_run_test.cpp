@@ -196,6 +196,24 @@ TEST(LanceEvaluate, TheIntermediateSectionAgreesWithSarvoPilar) {
     EXPECT_NEAR(c.FSmin, p.check.FSmin, 1e-5);
 }
 
+// Example 5.1 has second order in both directions: the curvature method is reminded of
+// 15.8.3.3.5, which names the stiffness method; that one needs no reminder.
+TEST(LanceEvaluate, SecondOrderInBothDirectionsByTheCurvatureIsReminded) {
+    const std::string reminder = "Flexão oblíqua com 2ª ordem nas duas direções: a NBR 6118 (15.8.3.3.5) indica a "
+                                 "rigidez kapa aproximada em cada direção; compare com esse método.";
+    for (const char* method : {"Curvatura aproximada", "Rigidez kapa aproximada"}) {
+        Evaluation e;
+        Evaluate({"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500", method, "P5",
+                  "700 3000 -1000 2500 1000"},
+                 ".", e);
+        ASSERT_FALSE(e.brokenRule);
+        const bool reminded = std::any_of(e.notes.begin(), e.notes.end(), [&](const column::DetailingNote& n) {
+            return n.text == reminder && !n.prescription;
+        });
+        EXPECT_EQ(reminded, std::string(method) == "Curvatura aproximada") << method;
+    }
+}
+
 // The window's memo: a line changed is checked again, the others are taken as they were,
 // and the whole agrees with a check made afresh.
 TEST(LanceEvaluate, TheMemoGivesWhatAFreshCheckGives) {
