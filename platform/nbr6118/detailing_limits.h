@@ -36,6 +36,23 @@ inline constexpr double kLargestAggregateGap = 2.28;  // 1.2 · 19 mm
 inline double LeastClearGap(double fi) { return std::max({2.0, fi / 10, kLargestAggregateGap}); }  // fi in mm
 inline double LargestBarSpacing(double b) { return std::min(2 * b, 40.0); }
 
+// 18.4.2.2 where every bar is lapped at one section: two bars side by side at each lap,
+// so the clear gap is the centre spacing less two diameters.
+inline bool LapGapHolds(double centreSpacing, double fi) {  // fi in mm
+    return centreSpacing - 2 * fi / 10 >= LeastClearGap(fi);
+}
+
+// 18.4.3: the stirrup's least diameter, a quarter of the bars' and at least 5 mm, and its
+// largest spacing: 20 cm, the smaller side, 12 bar diameters (24 for CA-25, fyk ≤ 250).
+inline double LeastStirrupDiameter(double fi) { return std::max(5.0, fi / 4); }  // mm
+inline double LargestStirrupSpacing(double b, double fi, double fyk) {
+    return std::min({20.0, b, (fyk <= 250 ? 24 : 12) * fi / 10});
+}
+
+// 18.2.4: a bar farther than 20 stirrup diameters from a corner, along its face, needs a
+// supplementary tie against its buckling.
+inline double TieFreeReach(double stirrup) { return 20 * stirrup / 10; }  // stirrup in mm
+
 // 7.4.7.2: below this cover of the longitudinal bars (without the stirrup) the notes ask
 // for the environment class's nominal cover to be checked.
 inline constexpr double kCoverToCheck = 2.5;

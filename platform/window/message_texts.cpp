@@ -45,6 +45,7 @@ void RunFamilyMenuCommand(window::MenuCommand command, RunWindow& window, const 
             window.ShowMessage(aboutText(), MessageIcon::None, std::string(kAboutTitle));
             break;
         case window::MenuCommand::None:
+        case window::MenuCommand::Design:
         case window::MenuCommand::Exit:
             break;
     }

@@ -28,6 +28,10 @@ public:
         return ReadFieldText(static_cast<int>(box));
     }
 
+    // Replaces the text of the box at `input` as if the user typed it: the box's undo
+    // (Ctrl+Z) brings back the text it had, and the window follows it as it follows typing.
+    virtual void TypeFieldText(int input, const std::string& text) = 0;
+
     // A modal box with OK alone; returns when dismissed. A line feed starts a new
     // line. Without a title the box carries the application title.
     virtual void ShowMessage(const std::string& text, MessageIcon icon,

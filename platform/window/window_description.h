@@ -84,9 +84,10 @@ struct PictureDesign {
     std::string_view windowClass;  // the class of its window on Windows
 };
 
-// What choosing a menu item does. Run, Help and About are the same on every platform
-// (RunMenuCommand); Exit closes the window, which ends the program.
-enum class MenuCommand { None, Run, Help, About, Exit };
+// What choosing a menu item does. Run ("Calcular"), Design ("Dimensionar", where a
+// program has it), Help and About are the program's (runMenuCommand); Exit closes the
+// window, which ends the program.
+enum class MenuCommand { None, Run, Design, Help, About, Exit };
 
 // A menu item: a command, or a submenu when it has items. No shortcut keys and no
 // access keys.

@@ -49,6 +49,14 @@ std::optional<std::string> ReadMemberBoxes(const BoxTexts& texts, std::string_vi
 void EvaluateMember(const MemberInput& member, std::vector<Combination> combinations,
                     std::string_view decimalSeparator, Evaluation& evaluation, CombinationMemo* memo = nullptr);
 
+// The element's name and the combinations, read and checked: the first rule broken, or
+// none.
+std::optional<std::string> ReadElementAndCombinations(const BoxTexts& texts, std::string_view decimalSeparator,
+                                                      std::string& element, std::vector<Combination>& combinations);
+
+// "Mais desfavorável: ELU3, envoltória mínima, FS = 1,006." of a check with a governing case.
+std::string GoverningLine(const MemberCheck& check, std::string_view decimalSeparator);
+
 // The names of a section as the report and the picture give them.
 std::string_view SectionName(std::optional<SectionKind> kind);
 

@@ -135,18 +135,31 @@ void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& eva
     if (!evaluation.section.emplace(member.section).Finite()) {
         evaluation.section.reset();
     }
-    const std::string& element = texts[static_cast<int>(Box::element)];
-    if (!FitsTheReport(element, kLongestElement)) {
-        evaluation.brokenRule = "Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.";
+    std::vector<Combination> combinations;
+    if ((evaluation.brokenRule = ReadElementAndCombinations(texts, separator, evaluation.element, combinations))) {
         return;
     }
-    evaluation.element = element;
+    EvaluateMember(member, std::move(combinations), separator, evaluation, memo);
+}
+
+std::optional<std::string> ReadElementAndCombinations(const BoxTexts& texts, std::string_view separator,
+                                                      std::string& element, std::vector<Combination>& combinations) {
+    element = texts[static_cast<int>(Box::element)];
+    if (!FitsTheReport(element, kLongestElement)) {
+        return "Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.";
+    }
     auto read = ReadCombinations(texts[static_cast<int>(Box::combinations)], separator);
     if (std::string* broken = std::get_if<std::string>(&read)) {
-        evaluation.brokenRule = std::move(*broken);
-        return;
+        return std::move(*broken);
     }
-    EvaluateMember(member, std::move(std::get<std::vector<Combination>>(read)), separator, evaluation, memo);
+    combinations = std::move(std::get<std::vector<Combination>>(read));
+    return std::nullopt;
+}
+
+std::string GoverningLine(const MemberCheck& check, std::string_view separator) {
+    const Governing& g = *check.governing;
+    return "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
+           std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, separator) + ".";
 }
 
 Message VerdictMessage(const Evaluation& e, std::string_view separator, std::string_view folder) {
@@ -161,9 +174,7 @@ Message VerdictMessage(const Evaluation& e, std::string_view separator, std::str
                                             std::to_string(failing) + " " + (total == 1 ? "da " : "das ") + count +
                                             ".\n";
     if (check.governing) {
-        const Governing& g = *check.governing;
-        text += "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
-                std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, separator) + ".\n";
+        text += GoverningLine(check, separator) + "\n";
     }
     const std::size_t notes = e.notes.size();
     if (notes == 1) {

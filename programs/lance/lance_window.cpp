@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "programs/lance/batch.h"
+#include "programs/lance/design_run.h"
 #include "programs/lance/lance_picture.h"
 #include "programs/lance/lance_run.h"
 #include "platform/window/message_texts.h"
@@ -85,6 +86,18 @@ std::string AboutText() {
 }
 
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
+    if (command == window::MenuCommand::Design) {
+        const DesignRun run = RunDesign(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator);
+        if (run.typed) {
+            // Typed over, so that the picture follows and Ctrl+Z brings each back.
+            const Box boxes[] = {Box::fi, Box::nx, Box::ny, Box::dl};
+            for (std::size_t i = 0; i < 4; ++i) {
+                window.TypeFieldText(static_cast<int>(boxes[i]), (*run.typed)[i]);
+            }
+        }
+        window.ShowMessage(run.message.text, run.message.icon);
+        return;
+    }
     window::RunProgramMenuCommand(
         command, window,
         [&] {
@@ -118,7 +131,7 @@ const window::WindowDescription& LanceWindow() {
         kFrame,
         kInputs,
         kPicture,
-        window::kMenuBar,  // the family's menus; the commands above are this program's
+        kMenuBar,
         &RunMenuCommand,
         &DrawPicture,
         true,  // the picture follows the boxes

@@ -14,7 +14,7 @@
 
 namespace sarvo::lance {
 
-inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 6780, 7575}, 17};
+inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 6780, 7575}, 18};
 
 inline constexpr std::string_view kMethods[] = {"Curvatura aproximada", "Rigidez kapa aproximada"};
 
@@ -24,7 +24,7 @@ inline constexpr std::string_view kStartupCombinations =
 // The rows of the frame's boxes, tops in twips: closer than Sarvo Pilar's, so that the
 // combinations' box shows eight lines and more at the window's start-up size.
 constexpr int Row(int k) { return 420 + 480 * k; }
-constexpr int kCombinationsTop = Row(7) + 840;
+constexpr int kCombinationsTop = Row(8) + 840;
 
 // In tab order; the first box has the focus at start.
 inline constexpr window::InputDesign kInputs[] = {
@@ -47,9 +47,12 @@ inline constexpr window::InputDesign kInputs[] = {
     {"cboMetodo", {1200, Row(6), 3135, 375}, "Curvatura aproximada", 13, "Label52", "Método",
      {240, Row(6) + 120, 915, 255}, "Método dos efeitos locais de 2ª ordem, para todas as combinações (NBR 6118, 15.8.3.3)",
      window::InputKind::Choice, kMethods},
-    {"txtElemento", {1200, Row(7), 3135, 375}, "P1", 14, "Label53", "Elemento", {120, Row(7) + 120, 1035, 255},
+    {"txtBitolas", {2160, Row(7), 2175, 375}, "10 12.5 16 20 25 32", 14, "Label55", "Bitolas(mm)",
+     {120, Row(7) + 120, 1995, 255},
+     "Diâmetros que Dimensionar experimenta, de 5 a 40 mm, separados por espaços ou ponto e vírgula"},
+    {"txtElemento", {1200, Row(8), 3135, 375}, "P1", 15, "Label53", "Elemento", {120, Row(8) + 120, 1035, 255},
      "Nome do pilar no relatório e no desenho, até 40 caracteres", window::InputKind::Text},
-    {"txtCombinacoes", {120, kCombinationsTop, 6540, 7500 - kCombinationsTop}, kStartupCombinations, 15, "Label54",
+    {"txtCombinacoes", {120, kCombinationsTop, 6540, 7500 - kCombinationsTop}, kStartupCombinations, 16, "Label54",
      "nome  NSd  MxTopo  MxBase  MyTopo  MyBase (kN, kN.cm)", {120, kCombinationsTop - 300, 6540, 255},
      "Uma combinação por linha: nome (opcional), NSd, MxTopo, MxBase, MyTopo e MyBase, os momentos do diagrama "
      "nas duas pontas (mesmo sinal: curvatura simples), não os esforços de extremidade de barra",
@@ -60,15 +63,16 @@ inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
 
 // The boxes by this program's names for them, at their places in kInputs (tab order,
 // which is the order their rules are checked in); the first ten are the section's.
-enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, lex, ley, method, element, combinations };
+enum class Box { fck, fyk, Gmc, Gms, hx, hy, dl, fi, nx, ny, lex, ley, method, diameters, element, combinations };
 static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxAt(kInputs, int(Box::ny), "txtny") &&
               window::BoxAt(kInputs, int(Box::lex), "txtlex") && window::BoxAt(kInputs, int(Box::ley), "txtley") &&
               window::BoxAt(kInputs, int(Box::method), "cboMetodo") &&
+              window::BoxAt(kInputs, int(Box::diameters), "txtBitolas") &&
               window::BoxAt(kInputs, int(Box::element), "txtElemento") &&
-              window::BoxAt(kInputs, int(Box::combinations), "txtCombinacoes") && kBoxCount == 15);
+              window::BoxAt(kInputs, int(Box::combinations), "txtCombinacoes") && kBoxCount == 16);
 
 // 588 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr window::PictureDesign kPicture{"Picture1", {7020, 120, 8820, 7575}, 16, "Pilar e combinações",
+inline constexpr window::PictureDesign kPicture{"Picture1", {7020, 120, 8820, 7575}, 17, "Pilar e combinações",
                                                 "SarvoLancePicture"};
 
 // The instructions, the conventions and the methods' scope, a paragraph a line.
@@ -77,7 +81,16 @@ std::string HelpText();
 // What the program is, a paragraph a line.
 std::string AboutText();
 
-// Calcular (the report, the picture file and the verdict box), Ajuda and Sobre.
+// The menu bar, left to right: Calcular, Dimensionar (the bars), Ajuda and Sair.
+inline constexpr window::MenuDesign kMenuBar[] = {
+    {"mnuRun", "Calcular", window::MenuCommand::Run, {}},
+    {"mnuDesign", "Dimensionar", window::MenuCommand::Design, {}},
+    {"mnuHelp", "Ajuda", window::MenuCommand::None, window::kHelpMenu},
+    {"mnuExit2", "Sair", window::MenuCommand::Exit, {}},
+};
+
+// Calcular (the report, the picture file and the verdict box), Dimensionar (the bars'
+// boxes typed over and the design's box), Ajuda and Sobre.
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator);
 
 // The picture for the boxes as they stand.

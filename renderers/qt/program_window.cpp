@@ -334,6 +334,22 @@ std::string ProgramWindow::ReadFieldText(int input) {
     return qobject_cast<QComboBox*>(box)->currentText().toStdString();
 }
 
+void ProgramWindow::TypeFieldText(int input, const std::string& text) {
+    QWidget* box = boxes_.at(static_cast<std::size_t>(input));
+    const QString typed = QString::fromStdString(text);
+    // Selected and typed over, as a user would: the box's undo brings the old text back
+    // (setText would clear its history).
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (line->text() != typed) {
+            line->selectAll();
+            line->insert(typed);
+        }
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+        lines->selectAll();
+        lines->insertPlainText(typed);
+    }
+}
+
 void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon icon, const std::optional<std::string>& title) {
     RestoreCursor();  // the user is asked to act now
     QMessageBox box(BoxIcon(icon), ToQt(title.value_or(std::string(window::kApplicationTitle))),

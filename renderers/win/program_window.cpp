@@ -407,6 +407,16 @@ std::string ProgramWindow::ReadFieldText(int input) {
     return WithoutCr(WideToUtf8(text));
 }
 
+void ProgramWindow::TypeFieldText(int input, const std::string& text) {
+    HWND box = boxes_.at(static_cast<std::size_t>(input));
+    const std::wstring typed = Utf8ToWide(WithCrLf(std::string_view(text)));
+    // Selected and typed over, as a user would: the box's undo brings the old text back.
+    if (BoxText(box) != typed) {
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
+    }
+}
+
 void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon icon, const std::optional<std::string>& title) {
     ShowWaitCursor(false);  // the user is asked to act now
     UINT type = MB_OK | MB_APPLMODAL;

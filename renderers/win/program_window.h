@@ -49,6 +49,7 @@ public:
 
     using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override;
+    void TypeFieldText(int input, const std::string& text) override;
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
 

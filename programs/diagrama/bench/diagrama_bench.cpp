@@ -55,6 +55,7 @@ public:
     }
     using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override { return texts.at(static_cast<std::size_t>(input)); }
+    void TypeFieldText(int input, const std::string& text) override { texts.at(static_cast<std::size_t>(input)) = text; }
     void ShowMessage(const std::string&, window::MessageIcon, const std::optional<std::string>&) override {}
     std::vector<std::string> texts;
 };

@@ -39,6 +39,7 @@ public:
     }
     using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override { return texts.at(static_cast<Box>(input)); }
+    void TypeFieldText(int input, const std::string& text) override { texts[static_cast<Box>(input)] = text; }
     void ShowMessage(const std::string& text, window::MessageIcon icon, const std::optional<std::string>&) override {
         messages.push_back({text, icon});
     }

@@ -179,7 +179,7 @@ TEST(CombinationsText, ALineWithATabIsSplitAtItsTabsAlone) {
 // The intermediate section of example 5.1 and its envelope through Sarvo Pilar's own run.
 TEST(LanceEvaluate, TheIntermediateSectionAgreesWithSarvoPilar) {
     Evaluation e;
-    Evaluate({"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500", "Curvatura aproximada", "P5",
+    Evaluate({"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500", "Curvatura aproximada", "10", "P5",
               "700 3000 -1000 2500 1000"},
              ".", e);
     ASSERT_FALSE(e.brokenRule) << *e.brokenRule;
@@ -203,7 +203,7 @@ TEST(LanceEvaluate, SecondOrderInBothDirectionsByTheCurvatureIsReminded) {
                                  "rigidez kapa aproximada em cada direção; compare com esse método.";
     for (const char* method : {"Curvatura aproximada", "Rigidez kapa aproximada"}) {
         Evaluation e;
-        Evaluate({"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500", method, "P5",
+        Evaluate({"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500", method, "10", "P5",
                   "700 3000 -1000 2500 1000"},
                  ".", e);
         ASSERT_FALSE(e.brokenRule);

@@ -30,6 +30,7 @@ public:
 
     using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override { return texts.at(static_cast<frmIO::SarvoBox>(input)); }
+    void TypeFieldText(int input, const std::string& text) override { texts[static_cast<frmIO::SarvoBox>(input)] = text; }
 
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title) override {

@@ -218,6 +218,32 @@ TEST_P(LanceWindowTest, NoTextOfThePictureCoversAnother) {
     EXPECT_EQ(LayoutFaults(Picture(), bounds), std::vector<std::string>{});
 }
 
+// Dimensionar types the design into the boxes (Ctrl+Z brings each back), the picture
+// follows, and its box says what was designed; with no design the boxes stay.
+TEST_P(LanceWindowTest, DimensionarTypesTheDesignIntoTheBoxes) {
+    ScratchFolder folder;
+    Find<QLineEdit>("txtnx")->setText("3");
+    Find<QLineEdit>("txtny")->setText("4");
+    Find<QAction>("mnuDesign")->trigger();
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Information);
+    EXPECT_TRUE(answered[0].text.startsWith("Arranjo de menor área que atende às 3 combinações")) << answered[0].text.toStdString();
+    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "2");
+    EXPECT_EQ(Find<QLineEdit>("txtny")->text(), "5");
+    EXPECT_TRUE(PictureShows("10 barras de 16 mm, As = 20" + std::string(GetParam()) + "11 cm²"));
+    Find<QLineEdit>("txtnx")->undo();
+    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "3");
+    EXPECT_TRUE(fs::is_empty(folder.path()));  // nothing written
+
+    Find<QLineEdit>("txthy")->setText("20");
+    Find<QPlainTextEdit>("txtCombinacoes")->setPlainText("1000 3000 0 0 0");
+    Find<QAction>("mnuDesign")->trigger();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
+    EXPECT_TRUE(answered[1].text.startsWith("Nenhum arranjo com as bitolas")) << answered[1].text.toStdString();
+    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "3");
+}
+
 TEST_P(LanceWindowTest, HelpAndAboutAreItsOwn) {
     Find<QAction>("mnuHelp2")->trigger();
     Find<QAction>("mnuAbout")->trigger();

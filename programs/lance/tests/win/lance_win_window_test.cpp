@@ -105,6 +105,21 @@ TEST_F(WinLanceTest, NoTextOfThePictureCoversAnother) {
     EXPECT_EQ(LayoutFaults(picture, win::TextBoundsOf), std::vector<std::string>{});
 }
 
+// Dimensionar types the design into the boxes, and the box's undo brings each back.
+TEST_F(WinLanceTest, DimensionarTypesTheDesignIntoTheBoxes) {
+    SetWindowTextW(Box("txtnx"), L"3");
+    SetWindowTextW(Box("txtny"), L"4");
+    Choose(GetMenu(window.Handle()), 1);
+    ASSERT_EQ(answered.size(), 1u);
+    EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION)) << win::WideToUtf8(answered[0].text);
+    EXPECT_TRUE(win::WideToUtf8(answered[0].text).starts_with("Arranjo de menor área que atende às 3 combinações"));
+    EXPECT_EQ(TextOf(Box("txtnx")), L"2");
+    EXPECT_EQ(TextOf(Box("txtny")), L"5");
+    ASSERT_NE(TextReading(window.Picture(), "10 barras de 16 mm, As = 20" + ExpectedSeparator() + "11 cm²"), nullptr);
+    SendMessageW(Box("txtnx"), EM_UNDO, 0, 0);
+    EXPECT_EQ(TextOf(Box("txtnx")), L"3");
+}
+
 void SetClipboard(HWND owner, const std::wstring& text) {
     ASSERT_TRUE(OpenClipboard(owner));
     EmptyClipboard();

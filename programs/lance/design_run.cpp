@@ -1,0 +1,152 @@
+#include "programs/lance/design_run.h"
+
+#include <algorithm>
+
+#include "platform/column/column_model.h"
+#include "platform/nbr6118/detailing_limits.h"
+#include "platform/numbers/number_text.h"
+
+namespace sarvo::lance {
+
+namespace {
+
+std::string BarsText(int bars, double fi, std::string_view sep) {
+    return std::to_string(bars) + " barras de " + numbers::SignificantText(fi, sep) + " mm";
+}
+
+std::string CombinationsText(std::size_t count) {
+    return count == 1 ? "à combinação" : "às " + std::to_string(count) + " combinações";
+}
+
+std::string DiametersText(const std::vector<double>& diameters, std::string_view sep) {
+    std::string text;
+    for (const double d : diameters) {
+        text += (text.empty() ? "" : "; ") + numbers::SignificantText(d, sep);
+    }
+    return text;
+}
+
+// Where the heaviest candidate is weakest, as the warning names it.
+std::string WhereText(const Governing& g) {
+    if (!g.section) {
+        return "envoltória mínima";
+    }
+    switch (*g.section) {
+        case SectionKind::Top: return "seção do topo";
+        case SectionKind::Base: return "seção da base";
+        case SectionKind::Intermediate: return "seção intermediária";
+    }
+    return "";
+}
+
+// A failing factor to three decimals, never rounded up to 1.
+std::string FailingFactorText(double factor, std::string_view sep) {
+    return numbers::RoundedText(std::min(factor, 0.999), 3, sep);
+}
+
+}  // namespace
+
+int BarsNeedingTies(const column::ColumnInput& in) {
+    const double reach = nbr6118::TieFreeReach(nbr6118::LeastStirrupDiameter(in.fi));
+    int bars = 0;
+    // Each face's bars between its two corners, twice over.
+    for (const auto& [length, count] : {std::pair{in.hx, in.nx}, std::pair{in.hy, in.ny}}) {
+        const double spacing = (length - 2 * in.dl) / (count - 1);
+        for (int k = 1; k + 1 < count; ++k) {
+            bars += 2 * (std::min(k, count - 1 - k) * spacing > reach);
+        }
+    }
+    return bars;
+}
+
+std::string StirrupsLine(const column::ColumnInput& in, std::string_view sep) {
+    const double b = std::min(in.hx, in.hy);
+    std::string text = "Estribos: fi t ≥ " + numbers::SignificantText(nbr6118::LeastStirrupDiameter(in.fi), sep) +
+                       " mm, espaçamento ≤ " +
+                       numbers::SignificantText(nbr6118::LargestStirrupSpacing(b, in.fi, in.fyk), sep) +
+                       " cm (NBR 6118, 18.4.3)";
+    if (const int bars = BarsNeedingTies(in); bars > 0) {
+        text += "; " + std::to_string(bars) + " barras a mais de 20 fi t de um canto pedem estribos suplementares "
+                "(18.2.4)";
+    }
+    return text + ".";
+}
+
+DesignRun RunDesign(const BoxTexts& texts, std::string_view sep) {
+    auto refused = [](std::string message) { return DesignRun{std::nullopt, {std::move(message), window::MessageIcon::Critical}}; };
+    // The bars are the design's to give: any two bars a face stand in for the typed ones.
+    BoxTexts withoutBars = texts;
+    withoutBars[static_cast<int>(Box::nx)] = "2";
+    withoutBars[static_cast<int>(Box::ny)] = "2";
+    MemberInput member;
+    if (std::optional<std::string> broken = ReadMemberBoxes(withoutBars, sep, member)) {
+        return refused(*broken);
+    }
+    std::string element;
+    std::vector<Combination> combinations;
+    if (std::optional<std::string> broken = ReadElementAndCombinations(texts, sep, element, combinations)) {
+        return refused(*broken);
+    }
+    const auto diameters = ReadDiameters(texts[static_cast<int>(Box::diameters)], sep);
+    if (const std::string* broken = std::get_if<std::string>(&diameters)) {
+        return refused(*broken);
+    }
+    const std::vector<double>& list = std::get<std::vector<double>>(diameters);
+    const BarDesign design = DesignBars(member, combinations, list);
+    const std::string count = CombinationsText(combinations.size());
+    switch (design.outcome) {
+        case BarDesign::Outcome::WallLike:
+            return {std::nullopt,
+                    {"Pilar-parede: o dimensionamento automático não se aplica (NBR 6118, 18.5).",
+                     window::MessageIcon::Warning}};
+        case BarDesign::Outcome::NoCandidate:
+            return {std::nullopt,
+                    {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) +
+                         " mm atende às prescrições da norma nesta seção.",
+                     window::MessageIcon::Warning}};
+        case BarDesign::Outcome::NonePasses: {
+            const Arrangement& a = *design.arrangement;
+            const column::ColumnSection section(WithBars(member, a).section);
+            const Governing& g = *design.governing;
+            return {std::nullopt,
+                    {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) + " mm, com As até 4 % de Ac, atende " +
+                         count + ".\nO mais pesado, " + BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) +
+                         ", ny = " + std::to_string(a.ny) + "), As = " +
+                         numbers::RoundedText(section.values().As, 2, sep) + " cm², dá FS = " +
+                         FailingFactorText(g.factor, sep) + " em " + combinations[g.combination].name + ", " +
+                         WhereText(g) + ".\nAumente a seção ou o fck.",
+                     window::MessageIcon::Warning}};
+        }
+        case BarDesign::Outcome::Designed:
+            break;
+    }
+    const Arrangement& a = *design.arrangement;
+    const MemberInput designed = WithBars(member, a);
+    const column::ColumnSection section(designed.section);
+    const double As = section.values().As;
+    Evaluation e;
+    EvaluateMember(designed, combinations, sep, e);
+    std::string text = "Arranjo de menor área que atende " + count +
+                       " e às prescrições da armadura longitudinal (NBR 6118, 17.3.5.3 e 18.4.2): " +
+                       BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) + ", ny = " +
+                       std::to_string(a.ny) + "), d' = " + numbers::SignificantText(a.dl, sep) + " cm, As = " +
+                       numbers::RoundedText(As, 2, sep) + " cm² (" +
+                       numbers::RoundedText(100 * As / (designed.section.hx * designed.section.hy), 2, sep) +
+                       " % de Ac).\n";
+    if (e.check.governing) {
+        text += GoverningLine(e.check, sep) + "\n";
+    }
+    text += StirrupsLine(designed.section, sep);
+    // The arrangement the boxes held, where it was a valid one.
+    MemberInput before;
+    if (!ReadMemberBoxes(texts, sep, before)) {
+        const column::ColumnSection typed(before.section);
+        text += "\nAntes: " + BarsText(typed.values().bars, before.section.fi, sep) + ", As = " +
+                numbers::RoundedText(typed.values().As, 2, sep) + " cm².";
+    }
+    return {std::array<std::string, 4>{numbers::SignificantText(a.fi, sep), std::to_string(a.nx),
+                                       std::to_string(a.ny), numbers::SignificantText(a.dl, sep)},
+            {text, window::MessageIcon::Information}};
+}
+
+}  // namespace sarvo::lance

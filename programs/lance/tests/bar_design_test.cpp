@@ -1,0 +1,347 @@
+// The design of the bars: the worked designs D1 to D8 (from two independent models and a
+// check of every candidate), the diameters' text, and a property test that holds the
+// search against a check of every candidate over random members.
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/column/column_check.h"
+#include "platform/column/detailing_notes.h"
+#include "platform/nbr6118/column_design.h"
+#include "programs/lance/bar_design.h"
+#include "programs/lance/design_run.h"
+#include "programs/lance/lance_window.h"
+#include "platform/window/window_description.h"
+
+namespace sarvo::lance {
+namespace {
+
+struct Member {
+    double fck, hx, hy, dl, fi, lex, ley;
+    Method method;
+};
+
+MemberInput InputOf(const Member& m) {
+    MemberInput in;
+    in.section = {m.fck, 500, 1.4, 1.15, m.hx, m.hy, m.dl, m.fi, 2, 2};
+    in.lex = m.lex;
+    in.ley = m.ley;
+    in.method = m.method;
+    return in;
+}
+
+const std::vector<double> kStartup = {10, 12.5, 16, 20, 25, 32};
+const std::vector<Combination> kExample1 = {{"ELU1", 1200, 3000, -1500, 6000, 2000},
+                                            {"ELU2", 900, 1000, 1000, 0, 0},
+                                            {"ELU3", 1500, 0, 0, 0, 0}};
+
+// The governing factor of the member with an arrangement's bars.
+double GoverningFactor(const MemberInput& member, const Arrangement& a, std::span<const Combination> combinations) {
+    const MemberInput m = WithBars(member, a);
+    const column::ColumnSection section(m.section);
+    return CheckMember(section, m, combinations).governing->factor;
+}
+
+TEST(BarDesign, TheWorkedDesigns) {
+    constexpr auto C = Method::Curvature;
+    constexpr auto K = Method::Stiffness;
+    const struct {
+        const char* row;
+        Member member;
+        std::vector<Combination> combinations;
+        std::vector<double> diameters;
+        std::size_t candidates;
+        BarDesign::Outcome outcome;
+        Arrangement arrangement;  // the design, or the heaviest
+        std::size_t combination;  // the governing case
+        std::optional<SectionKind> section;
+        double factor;
+        std::optional<Arrangement> lighter;  // the last candidate lighter than the design, and its factor
+        double lighterFactor;
+    } rows[] = {
+        {"D1", {25, 20, 50, 4, 16, 280, 280, C}, kExample1, kStartup, 47, BarDesign::Outcome::Designed,
+         {16, 2, 5, 4}, 2, std::nullopt, 1.006071, Arrangement{12.5, 3, 7, 3.825}, 0.9586898},
+        {"D2", {25, 20, 50, 4, 16, 280, 280, K}, kExample1, kStartup, 47, BarDesign::Outcome::Designed,
+         {20, 2, 3, 4.2}, 2, std::nullopt, 1.049486, Arrangement{10, 3, 10, 3.7}, 0.9851651},
+        {"D3", {30, 20, 40, 4, 16, 400, 400, C}, {{"", 840, 2000, 2000, 0, 0}, {"", 840, 0, 0, 7000, -3500}}, kStartup,
+         41, BarDesign::Outcome::Designed, {10, 2, 6, 3.7}, 0, SectionKind::Intermediate, 1.008939,
+         Arrangement{16, 2, 2, 4}, 0.9325895},
+        {"D4", {60, 30, 30, 4.5, 20, 650, 650, K}, {{"", 2500, 5000, 2500, -3000, -3000}}, kStartup, 48,
+         BarDesign::Outcome::NonePasses, {32, 2, 2, 5.4}, 0, SectionKind::Intermediate, 0.5357625, std::nullopt, 0},
+        {"D5", {25, 18, 50, 4, 16, 280, 280, C}, {kExample1[0]}, kStartup, 39, BarDesign::Outcome::Designed,
+         {12.5, 2, 8, 3.825}, 0, std::nullopt, 1.045011, Arrangement{20, 2, 3, 4.2}, 0.9775264},
+        {"D6", {25, 20, 20, 4, 16, 280, 280, C}, {{"", 1000, 3000, 0, 0, 0}}, kStartup, 11,
+         BarDesign::Outcome::NonePasses, {20, 2, 2, 4.2}, 0, std::nullopt, 0.258389, std::nullopt, 0},
+        {"D7", {25, 20, 50, 4, 16, 280, 280, C}, kExample1, {16, 20}, 16, BarDesign::Outcome::Designed,
+         {16, 2, 5, 4}, 2, std::nullopt, 1.006071, Arrangement{20, 2, 3, 4.2}, 0.9387151},
+        {"D8", {25, 30, 30, 4, 16, 300, 300, C}, {{"", -300, 2000, 1000, 0, 0}, {"", 800, 1500, -1500, 1500, -1500}},
+         kStartup, 68, BarDesign::Outcome::Designed, {10, 6, 3, 3.7}, 0, SectionKind::Top, 1.11049,
+         Arrangement{12.5, 4, 2, 3.825}, 0.7813092},
+    };
+    for (const auto& r : rows) {
+        const MemberInput member = InputOf(r.member);
+        const BarDesign design = DesignBars(member, r.combinations, r.diameters);
+        EXPECT_EQ(design.candidates, r.candidates) << r.row;
+        ASSERT_EQ(design.outcome, r.outcome) << r.row;
+        ASSERT_TRUE(design.arrangement) << r.row;
+        const Arrangement& a = *design.arrangement;
+        EXPECT_EQ(std::tuple(a.fi, a.nx, a.ny), std::tuple(r.arrangement.fi, r.arrangement.nx, r.arrangement.ny)) << r.row;
+        EXPECT_NEAR(a.dl, r.arrangement.dl, 1e-12) << r.row;
+        ASSERT_TRUE(design.governing) << r.row;
+        EXPECT_EQ(design.governing->combination, r.combination) << r.row;
+        EXPECT_EQ(design.governing->section, r.section) << r.row;
+        EXPECT_NEAR(design.governing->factor, r.factor, 2e-6 * r.factor) << r.row;
+        if (r.lighter) {
+            const double factor = GoverningFactor(member, *r.lighter, r.combinations);
+            EXPECT_NEAR(factor, r.lighterFactor, 2e-6 * r.lighterFactor) << r.row;
+            EXPECT_LT(r.lighter->AreaKey(), a.AreaKey()) << r.row;
+        }
+    }
+}
+
+TEST(BarDesign, TheDiametersText) {
+    const struct {
+        const char* text;
+        const char* separator;
+        std::vector<double> diameters;  // none: refused
+    } cases[] = {
+        {"10 12,5 16 20 25 32", ",", {10, 12.5, 16, 20, 25, 32}},
+        {"10;12.5; 16\t20", ".", {10, 12.5, 16, 20}},
+        {"16 16 20", ".", {16, 20}},
+        {"12,55", ",", {}},
+        {"4", ".", {}},
+        {"41", ".", {}},
+        {"1e1", ".", {}},
+        {"12.5", ",", {}},
+        {"", ".", {}},
+        {"5 6 7 8 9 10 11 12 13 14 15 16 17", ".", {}},
+    };
+    for (const auto& c : cases) {
+        const auto read = ReadDiameters(c.text, c.separator);
+        if (c.diameters.empty()) {
+            EXPECT_EQ(std::get<std::string>(read), "Bitolas: use diâmetros de 5 a 40 mm, com até uma casa decimal, "
+                                                   "separados por espaços ou ponto e vírgula.")
+                << c.text;
+        } else {
+            EXPECT_EQ(std::get<std::vector<double>>(read), c.diameters) << c.text;
+        }
+    }
+}
+
+// Dimensionar from the window's texts: the boxes to type and the box to show, for the
+// start-up member (D1), the heaviest of D4, and the cases with no design.
+TEST(DesignRun, TheBoxesToTypeAndTheMessage) {
+    auto texts = [](std::initializer_list<std::pair<Box, const char*>> changes) {
+        BoxTexts t;
+        for (int i = 0; i < kBoxCount; ++i) {
+            t[i] = window::StartupText(kInputs[i], ",");
+        }
+        for (const auto& [box, text] : changes) {
+            t[static_cast<int>(box)] = text;
+        }
+        return t;
+    };
+    const DesignRun d1 = RunDesign(texts({{Box::nx, "3"}, {Box::ny, "4"}}), ",");
+    ASSERT_TRUE(d1.typed);
+    EXPECT_EQ(*d1.typed, (std::array<std::string, 4>{"16", "2", "5", "4"}));
+    EXPECT_EQ(d1.message.icon, window::MessageIcon::Information);
+    EXPECT_EQ(d1.message.text,
+              "Arranjo de menor área que atende às 3 combinações e às prescrições da armadura longitudinal (NBR 6118, "
+              "17.3.5.3 e 18.4.2): 10 barras de 16 mm (nx = 2, ny = 5), d' = 4 cm, As = 20,11 cm² (2,01 % de Ac).\n"
+              "Mais desfavorável: ELU3, envoltória mínima, FS = 1,006.\n"
+              "Estribos: fi t ≥ 5 mm, espaçamento ≤ 19,2 cm (NBR 6118, 18.4.3); 6 barras a mais de 20 fi t de um canto "
+              "pedem estribos suplementares (18.2.4).\n"
+              "Antes: 10 barras de 16 mm, As = 20,11 cm².");
+    const DesignRun d4 = RunDesign(texts({{Box::fck, "60"}, {Box::hx, "30"}, {Box::hy, "30"}, {Box::dl, "4,5"},
+                                          {Box::fi, "20"}, {Box::nx, "3"}, {Box::ny, "3"}, {Box::lex, "650"},
+                                          {Box::ley, "650"}, {Box::method, "Rigidez kapa aproximada"},
+                                          {Box::combinations, "2500 5000 2500 -3000 -3000"}}),
+                                   ",");
+    EXPECT_FALSE(d4.typed);
+    EXPECT_EQ(d4.message.icon, window::MessageIcon::Warning);
+    EXPECT_EQ(d4.message.text,
+              "Nenhum arranjo com as bitolas 10; 12,5; 16; 20; 25; 32 mm, com As até 4 % de Ac, atende à combinação.\n"
+              "O mais pesado, 4 barras de 32 mm (nx = 2, ny = 2), As = 32,17 cm², dá FS = 0,536 em C1, seção "
+              "intermediária.\nAumente a seção ou o fck.");
+    const struct {
+        std::initializer_list<std::pair<Box, const char*>> changes;
+        const char* message;
+        window::MessageIcon icon;
+    } others[] = {
+        {{{Box::hx, "14"}, {Box::hy, "80"}}, "Pilar-parede: o dimensionamento automático não se aplica (NBR 6118, 18.5).",
+         window::MessageIcon::Warning},
+        {{{Box::hx, "14"}, {Box::hy, "20"}},
+         "Nenhum arranjo com as bitolas 10; 12,5; 16; 20; 25; 32 mm atende às prescrições da norma nesta seção.",
+         window::MessageIcon::Warning},
+        {{{Box::diameters, "10 12.5"}}, "Bitolas: use diâmetros de 5 a 40 mm, com até uma casa decimal, separados por "
+                                        "espaços ou ponto e vírgula.",
+         window::MessageIcon::Critical},
+        {{{Box::nx, "x"}, {Box::lex, "900"}}, "lambda de x = 155,8846 passa de 90: os métodos aproximados não se aplicam "
+                                              "(NBR 6118, 15.8.3.3).",
+         window::MessageIcon::Critical},
+    };
+    for (const auto& c : others) {
+        const DesignRun run = RunDesign(texts(c.changes), ",");
+        EXPECT_FALSE(run.typed) << c.message;
+        EXPECT_EQ(run.message.text, c.message);
+        EXPECT_EQ(run.message.icon, c.icon) << c.message;
+    }
+}
+
+// The design by brute force: every admissible candidate, found without the search's
+// shortcuts, checked whole; the first that passes in the design's order, or the heaviest.
+struct Expected {
+    std::size_t candidates = 0;
+    std::optional<Arrangement> design;
+    std::optional<Arrangement> heaviest;
+    double factor = 0;
+};
+
+Expected BruteForce(const MemberInput& member, std::span<const Combination> combinations,
+                    std::span<const double> diameters) {
+    const column::ColumnInput& in = member.section;
+    const double gammaN = nbr6118::GammaN(std::min(in.hx, in.hy));
+    double largest = 0;
+    for (const Combination& c : combinations) {
+        largest = std::max(largest, c.NSd * gammaN);
+    }
+    struct Tried {
+        Arrangement a;
+        bool passes;
+        double factor;
+    };
+    std::vector<Tried> tried;
+    for (const double fi : diameters) {
+        const double dl = CoverKeepingDl(in.dl, in.fi, fi);
+        for (int nx = 2; nx <= 50; ++nx) {
+            for (int ny = 2; ny <= 50; ++ny) {
+                const Arrangement a{fi, nx, ny, dl};
+                const bool laps = (in.hx - 2 * dl) / (nx - 1) - 2 * fi / 10 >= std::max({2.0, fi / 10, 2.28}) &&
+                                  (in.hy - 2 * dl) / (ny - 1) - 2 * fi / 10 >= std::max({2.0, fi / 10, 2.28});
+                const MemberInput m = WithBars(member, a);
+                if (!laps || WallLike(in) || !(dl > 0 && dl < std::min(in.hx, in.hy) / 2 && fi / 20 <= dl)) {
+                    continue;
+                }
+                const column::ColumnSection section(m.section);
+                if (section.values().As > 0.04 * in.hx * in.hy ||
+                    column::BreaksAPrescription(column::DetailingNotes(section, largest, "."))) {
+                    continue;
+                }
+                const MemberCheck check = CheckMember(section, m, combinations);
+                tried.push_back({a, check.adequate, check.governing ? check.governing->factor : 0});
+            }
+        }
+    }
+    Expected expected;
+    expected.candidates = tried.size();
+    auto better = [](const Tried& a, const Tried& b) {  // in the design's order, a before b
+        if (a.a.AreaKey() != b.a.AreaKey()) {
+            return a.a.AreaKey() < b.a.AreaKey();
+        }
+        if (a.a.Bars() != b.a.Bars()) {
+            return a.a.Bars() < b.a.Bars();
+        }
+        if (a.factor > b.factor * (1 + 1e-9) || b.factor > a.factor * (1 + 1e-9)) {
+            return a.factor > b.factor;
+        }
+        return a.a.nx < b.a.nx;
+    };
+    const Tried* design = nullptr;
+    const Tried* heaviest = nullptr;
+    for (const Tried& t : tried) {
+        if (t.passes && (design == nullptr || better(t, *design))) {
+            design = &t;
+        }
+        const bool heavier = heaviest == nullptr || t.a.AreaKey() > heaviest->a.AreaKey() ||
+                             (t.a.AreaKey() == heaviest->a.AreaKey() && better(t, *heaviest));
+        if (heavier) {
+            heaviest = &t;
+        }
+    }
+    if (design != nullptr) {
+        expected.design = design->a;
+        expected.factor = design->factor;
+    } else if (heaviest != nullptr) {
+        expected.heaviest = heaviest->a;
+        expected.factor = heaviest->factor;
+    }
+    return expected;
+}
+
+// Random members weighted to the hard places: loads scaled so that some candidate stands
+// at FS 1, diameters whose arrangements tie in As (4 φ20 and 16 φ10), sides below 19 cm
+// (γn), tension, the envelope alone, and members no arrangement passes.
+TEST(BarDesignProperty, TheSearchFindsWhatCheckingEveryCandidateFinds) {
+    std::mt19937 random(20261213);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto pick = [&](auto... values) {
+        const double all[] = {static_cast<double>(values)...};
+        return all[std::uniform_int_distribution<std::size_t>(0, sizeof...(values) - 1)(random)];
+    };
+    const std::vector<std::vector<double>> lists = {{10, 12.5, 16, 20, 25, 32}, {10, 20}, {12.5, 25}, {16, 32},
+                                                    {10, 16, 20}, {12.5, 16, 20, 25}};
+    int designed = 0;
+    int none = 0;
+    for (int trial = 0; trial < 40; ++trial) {
+        MemberInput member;
+        const double hx = pick(14, 17, 20, 25, 30, 40);
+        const double hy = pick(20, 25, 30, 40, 60);
+        member.section = {pick(20, 25, 30, 40, 50, 70, 90), 500, 1.4, 1.15, hx, hy, uniform(3, 5), pick(10, 12.5, 16, 20),
+                          2, 2};
+        member.lex = uniform(0, 0.95) * 90 * hx / std::sqrt(12.0);
+        member.ley = uniform(0, 0.95) * 90 * hy / std::sqrt(12.0);
+        member.method = trial % 2 == 0 ? Method::Curvature : Method::Stiffness;
+        std::vector<Combination> combinations;
+        const int count = 1 + trial % 3;
+        const double Ac = hx * hy;
+        for (int k = 0; k < count; ++k) {
+            const double NSd = trial % 7 == 3 && k == 0 ? uniform(-0.2, 0) * Ac : uniform(0.1, 1.4) * Ac;
+            const bool envelopeAlone = trial % 5 == 1;
+            combinations.push_back({"", NSd, envelopeAlone ? 0 : uniform(-1, 1) * NSd * hx / 6,
+                                    envelopeAlone ? 0 : uniform(-1, 1) * NSd * hx / 6,
+                                    envelopeAlone ? 0 : uniform(-1, 1) * NSd * hy / 6,
+                                    envelopeAlone ? 0 : uniform(-1, 1) * NSd * hy / 6});
+        }
+        const std::vector<double>& diameters = lists[static_cast<std::size_t>(trial) % lists.size()];
+        // Loads scaled to put a middling candidate at FS 1, where the design is decided.
+        const std::vector<Arrangement> candidates = Candidates(member, diameters, 0);
+        if (trial % 3 != 2 && !candidates.empty()) {
+            const Arrangement& middle = candidates[candidates.size() / 2];
+            const double factor = GoverningFactor(member, middle, combinations);
+            if (factor > 0.05) {
+                for (Combination& c : combinations) {
+                    for (double* v : {&c.NSd, &c.MxTop, &c.MxBase, &c.MyTop, &c.MyBase}) {
+                        *v *= factor;
+                    }
+                }
+            }
+        }
+        const BarDesign design = DesignBars(member, combinations, diameters);
+        const Expected expected = BruteForce(member, combinations, diameters);
+        EXPECT_EQ(design.candidates, expected.candidates) << trial;
+        if (expected.design) {
+            ++designed;
+            ASSERT_EQ(design.outcome, BarDesign::Outcome::Designed) << trial;
+            EXPECT_EQ(*design.arrangement, *expected.design) << trial;
+            EXPECT_EQ(design.governing->factor, expected.factor) << trial;
+        } else if (expected.heaviest) {
+            ++none;
+            ASSERT_EQ(design.outcome, BarDesign::Outcome::NonePasses) << trial;
+            EXPECT_EQ(*design.arrangement, *expected.heaviest) << trial;
+        } else {
+            EXPECT_NE(design.outcome, BarDesign::Outcome::Designed) << trial;
+        }
+    }
+    EXPECT_GT(designed, 10);
+    EXPECT_GT(none, 3);
+}
+
+}  // namespace
+}  // namespace sarvo::lance
