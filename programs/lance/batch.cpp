@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -42,29 +41,6 @@ void CheckRows(const std::vector<CsvRecord>& records, std::vector<RowOutcome>& o
     }
 }
 
-// A line of progress on a terminal, once the work has taken a second.
-class Progress {
-public:
-    explicit Progress(const BatchConsole& console) : console_(console) {}
-    void Rows(std::size_t done) const {
-        if (Shown()) {
-            console_.error("\r" + std::to_string(done) + " linhas verificadas");
-        }
-    }
-    void End() const {
-        if (Shown()) {
-            console_.error("\n");
-        }
-    }
-
-private:
-    bool Shown() const {
-        return console_.errorIsTerminal && std::chrono::steady_clock::now() - start_ > std::chrono::seconds(1);
-    }
-    const BatchConsole& console_;
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-};
-
 // Reads, checks and writes the rows a chunk at a time, each element's rows told to the
 // summary where there is one; whether some row was refused.
 bool CheckFile(const std::string& input, const InputFile& file, files::WholeFileWriter& out,
@@ -81,7 +57,7 @@ bool CheckFile(const std::string& input, const InputFile& file, files::WholeFile
     std::string text;
     std::size_t done = 0;
     bool refused = false;
-    const Progress progress(console);
+    const Progress progress(console, "linhas verificadas");
     for (bool more = true; more;) {
         records.clear();
         std::size_t bytes = 0;
@@ -106,25 +82,13 @@ bool CheckFile(const std::string& input, const InputFile& file, files::WholeFile
         }
         out.Write(text);
         done += records.size();
-        progress.Rows(done);
+        progress.Done(done);
     }
     if (in.bad()) {
         throw BatchFailure{"Não foi possível ler " + input + "."};
     }
     progress.End();
     return refused;
-}
-
-// The outputs may be neither the input nor each other.
-void CheckOutputs(const std::string& input, const std::string& output, const std::optional<std::string>& summary) {
-    for (const std::string* path : {&output, summary ? &*summary : nullptr}) {
-        if (path != nullptr && files::SameExistingFile(input, *path)) {
-            throw BatchFailure{*path + " é o próprio arquivo de entrada."};
-        }
-    }
-    if (summary && (*summary == output || files::SameExistingFile(output, *summary))) {
-        throw BatchFailure{*summary + " e " + output + " são o mesmo arquivo."};
-    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/encoding/name_folding.h"
 #include "platform/encoding/utf8.h"
 #include "platform/encoding/windows1252.h"
+#include "platform/files/whole_file.h"
 #include "platform/numbers/number_reading.h"
 
 namespace sarvo::lance {
@@ -264,6 +265,33 @@ std::string NumberText(const std::string& field, const Dialect& d, int shift) {
         c = c == '.' ? ReadSeparator(d).front() : c;
     }
     return *plain + "e" + std::to_string(exponent + shift);
+}
+
+void CheckOutputs(const std::string& input, const std::string& output, const std::optional<std::string>& summary) {
+    for (const std::string* path : {&output, summary ? &*summary : nullptr}) {
+        if (path != nullptr && files::SameExistingFile(input, *path)) {
+            throw BatchFailure{*path + " é o próprio arquivo de entrada."};
+        }
+    }
+    if (summary && (*summary == output || files::SameExistingFile(output, *summary))) {
+        throw BatchFailure{*summary + " e " + output + " são o mesmo arquivo."};
+    }
+}
+
+void Progress::Done(std::size_t count) const {
+    if (Shown()) {
+        console_.error("\r" + std::to_string(count) + " " + what_);
+    }
+}
+
+void Progress::End() const {
+    if (Shown()) {
+        console_.error("\n");
+    }
+}
+
+bool Progress::Shown() const {
+    return console_.errorIsTerminal && std::chrono::steady_clock::now() - start_ > std::chrono::seconds(1);
 }
 
 }  // namespace sarvo::lance

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window/window_description.h"
 #include "programs/lance/csv_records.h"
 
 // What a batch's CSV file says before any row is checked: its dialect (delimiter,
@@ -89,5 +91,23 @@ std::string NumberText(const std::string& field, const Dialect& d, int shift = 0
 
 // The separator the row's numbers are read with.
 std::string_view ReadSeparator(const Dialect& d);
+
+// The outputs may be neither the input nor each other: else throws BatchFailure.
+void CheckOutputs(const std::string& input, const std::string& output, const std::optional<std::string>& summary);
+
+// A line of progress on a terminal ("\r1200 linhas verificadas"), once the work has taken
+// a second; none where the error stream is not a terminal.
+class Progress {
+public:
+    Progress(const window::CommandConsole& console, std::string what) : console_(console), what_(std::move(what)) {}
+    void Done(std::size_t count) const;
+    void End() const;
+
+private:
+    bool Shown() const;
+    const window::CommandConsole& console_;
+    std::string what_;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
 
 }  // namespace sarvo::lance

@@ -63,7 +63,8 @@ ElementKey ElementOf(const CsvRecord& record, const FileColumns& columns) {
             columns.pavimento ? record.fields[*columns.pavimento] : std::string()};
 }
 
-std::variant<RowInput, std::string> ReadRow(const CsvRecord& record, const FileColumns& columns, const Dialect& d) {
+std::variant<RowInput, std::string> ReadRow(const CsvRecord& record, const FileColumns& columns, const Dialect& d,
+                                            bool designing) {
     if (record.fields.size() != columns.count) {
         return "Linha com " + std::to_string(record.fields.size()) + " campos; esperados " +
                std::to_string(columns.count) + ".";
@@ -77,7 +78,11 @@ std::variant<RowInput, std::string> ReadRow(const CsvRecord& record, const FileC
     const std::string_view separator = ReadSeparator(d);
     BoxTexts texts;
     for (std::size_t c = static_cast<std::size_t>(Column::fck); c <= static_cast<std::size_t>(Column::ley); ++c) {
-        texts[c - 1] = NumberText(record.fields[*columns.at[c]], d, columns.shift[c]);
+        texts[c - 1] = columns.at[c] ? NumberText(record.fields[*columns.at[c]], d, columns.shift[c]) : "10";
+    }
+    if (designing) {
+        texts[static_cast<int>(Box::nx)] = "2";
+        texts[static_cast<int>(Box::ny)] = "2";
     }
     texts[static_cast<int>(Box::method)] = MethodText(Field(record, columns, Column::Metodo));
     RowInput row;

@@ -35,7 +35,10 @@ struct RowInput {
 // The row's values, or the message of the first rule it breaks: its field count, the
 // element's and the storey's names (the window's rule for Elemento), then the boxes'
 // rules in their order and the combination's values.
-std::variant<RowInput, std::string> ReadRow(const CsvRecord& record, const FileColumns& columns, const Dialect& d);
+// `designing`: the bars are the design's to give, so nx and ny are not read, and fi, where
+// the file has no such column, is taken as 10 mm (the diameter its d' is for).
+std::variant<RowInput, std::string> ReadRow(const CsvRecord& record, const FileColumns& columns, const Dialect& d,
+                                            bool designing = false);
 
 // What a checked row tells its element's summary.
 struct CheckedRow {

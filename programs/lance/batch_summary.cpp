@@ -49,6 +49,13 @@ void ElementSummaries::Add(std::size_t line, ElementKey key, const RowOutcome& r
     }
 }
 
+void ElementSummaries::SetVerdict(const ElementKey& key, std::string message) {
+    const auto found = index_.find(key);
+    if (found != index_.end()) {
+        elements_[found->second].verdict = std::move(message);
+    }
+}
+
 bool ElementSummaries::AnyDiffer() const {
     return std::any_of(elements_.begin(), elements_.end(), [](const Element& e) { return e.differ.has_value(); });
 }
@@ -70,7 +77,9 @@ std::string ElementSummaries::Bytes(const InputFile& input) const {
     for (const Element& e : elements_) {
         text += QuotedField(e.key.elemento, d.delimiter) + (pavimento ? field(e.key.pavimento) : "");
         std::string verdict;
-        if (e.refused) {
+        if (e.verdict) {
+            verdict = *e.verdict;
+        } else if (e.refused) {
             verdict = "Linha " + std::to_string(e.refused->first) + " recusada: " + e.refused->second;
         } else if (e.differ) {
             verdict = "Elemento com seções diferentes nas linhas " + std::to_string(e.differ->first) + " e " +

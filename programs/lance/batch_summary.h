@@ -27,6 +27,10 @@ public:
     // Throws BatchFailure past kMostElements.
     void Add(std::size_t line, ElementKey key, const RowOutcome& row);
 
+    // Gives the element `key` (already added) this verdict instead of its rows': the
+    // message of why its bars have no design.
+    void SetVerdict(const ElementKey& key, std::string message);
+
     // Whether some element's rows differ in a section value.
     bool AnyDiffer() const;
 
@@ -40,6 +44,7 @@ private:
         std::optional<std::pair<std::size_t, MemberInput>> section;  // its first checked row's
         std::optional<std::pair<std::size_t, std::size_t>> differ;   // the first row that differs from it
         std::optional<std::pair<std::size_t, std::string>> refused;  // its first refused row
+        std::optional<std::string> verdict;  // what stands in for the rows' verdict
         double largestNSd = 0;
         std::optional<Weakest> weakest;
         std::string weakestCombination;

@@ -72,6 +72,51 @@ std::string StirrupsLine(const column::ColumnInput& in, std::string_view sep) {
     return text + ".";
 }
 
+std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput& member,
+                                     std::span<const Combination> combinations, std::span<const double> diameters,
+                                     std::string_view sep) {
+    const std::string count = CombinationsText(combinations.size());
+    const std::vector<double> list(diameters.begin(), diameters.end());
+    switch (design.outcome) {
+        case BarDesign::Outcome::WallLike:
+            return {"Pilar-parede: o dimensionamento automático não se aplica (NBR 6118, 18.5)."};
+        case BarDesign::Outcome::NoCandidate:
+            return {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) +
+                    " mm atende às prescrições da norma nesta seção."};
+        case BarDesign::Outcome::NonePasses: {
+            const Arrangement& a = *design.arrangement;
+            const column::ColumnSection section(WithBars(member, a).section);
+            const Governing& g = *design.governing;
+            return {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) + " mm, com As até 4 % de Ac, atende " +
+                        count + ".",
+                    "O mais pesado, " + BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) +
+                        ", ny = " + std::to_string(a.ny) + "), As = " + numbers::RoundedText(section.values().As, 2, sep) +
+                        " cm², dá FS = " + FailingFactorText(g.factor, sep) + " em " + combinations[g.combination].name +
+                        ", " + WhereText(g) + ".",
+                    "Aumente a seção ou o fck."};
+        }
+        case BarDesign::Outcome::Designed:
+            break;
+    }
+    const Arrangement& a = *design.arrangement;
+    const MemberInput designed = WithBars(member, a);
+    const column::ColumnSection section(designed.section);
+    const double As = section.values().As;
+    std::vector<std::string> lines{
+        "Arranjo de menor área que atende " + count +
+        " e às prescrições da armadura longitudinal (NBR 6118, 17.3.5.3 e 18.4.2): " + BarsText(a.Bars(), a.fi, sep) +
+        " (nx = " + std::to_string(a.nx) + ", ny = " + std::to_string(a.ny) + "), d' = " +
+        numbers::SignificantText(a.dl, sep) + " cm, As = " + numbers::RoundedText(As, 2, sep) + " cm² (" +
+        numbers::RoundedText(100 * As / (designed.section.hx * designed.section.hy), 2, sep) + " % de Ac)."};
+    if (design.governing) {
+        const Governing& g = *design.governing;
+        lines.push_back("Mais desfavorável: " + combinations[g.combination].name + ", " +
+                        std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, sep) + ".");
+    }
+    lines.push_back(StirrupsLine(designed.section, sep));
+    return lines;
+}
+
 DesignRun RunDesign(const BoxTexts& texts, std::string_view sep) {
     auto refused = [](std::string message) { return DesignRun{std::nullopt, {std::move(message), window::MessageIcon::Critical}}; };
     // The bars are the design's to give: any two bars a face stand in for the typed ones.
@@ -93,50 +138,15 @@ DesignRun RunDesign(const BoxTexts& texts, std::string_view sep) {
     }
     const std::vector<double>& list = std::get<std::vector<double>>(diameters);
     const BarDesign design = DesignBars(member, combinations, list);
-    const std::string count = CombinationsText(combinations.size());
-    switch (design.outcome) {
-        case BarDesign::Outcome::WallLike:
-            return {std::nullopt,
-                    {"Pilar-parede: o dimensionamento automático não se aplica (NBR 6118, 18.5).",
-                     window::MessageIcon::Warning}};
-        case BarDesign::Outcome::NoCandidate:
-            return {std::nullopt,
-                    {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) +
-                         " mm atende às prescrições da norma nesta seção.",
-                     window::MessageIcon::Warning}};
-        case BarDesign::Outcome::NonePasses: {
-            const Arrangement& a = *design.arrangement;
-            const column::ColumnSection section(WithBars(member, a).section);
-            const Governing& g = *design.governing;
-            return {std::nullopt,
-                    {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) + " mm, com As até 4 % de Ac, atende " +
-                         count + ".\nO mais pesado, " + BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) +
-                         ", ny = " + std::to_string(a.ny) + "), As = " +
-                         numbers::RoundedText(section.values().As, 2, sep) + " cm², dá FS = " +
-                         FailingFactorText(g.factor, sep) + " em " + combinations[g.combination].name + ", " +
-                         WhereText(g) + ".\nAumente a seção ou o fck.",
-                     window::MessageIcon::Warning}};
-        }
-        case BarDesign::Outcome::Designed:
-            break;
+    const std::vector<std::string> lines = DesignLines(design, member, combinations, list, sep);
+    std::string text;
+    for (const std::string& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    if (design.outcome != BarDesign::Outcome::Designed) {
+        return {std::nullopt, {text, window::MessageIcon::Warning}};
     }
     const Arrangement& a = *design.arrangement;
-    const MemberInput designed = WithBars(member, a);
-    const column::ColumnSection section(designed.section);
-    const double As = section.values().As;
-    Evaluation e;
-    EvaluateMember(designed, combinations, sep, e);
-    std::string text = "Arranjo de menor área que atende " + count +
-                       " e às prescrições da armadura longitudinal (NBR 6118, 17.3.5.3 e 18.4.2): " +
-                       BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) + ", ny = " +
-                       std::to_string(a.ny) + "), d' = " + numbers::SignificantText(a.dl, sep) + " cm, As = " +
-                       numbers::RoundedText(As, 2, sep) + " cm² (" +
-                       numbers::RoundedText(100 * As / (designed.section.hx * designed.section.hy), 2, sep) +
-                       " % de Ac).\n";
-    if (e.check.governing) {
-        text += GoverningLine(e.check, sep) + "\n";
-    }
-    text += StirrupsLine(designed.section, sep);
     // The arrangement the boxes held, where it was a valid one.
     MemberInput before;
     if (!ReadMemberBoxes(texts, sep, before)) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <span>
+#include <vector>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,12 @@ struct DesignRun {
 };
 
 DesignRun RunDesign(const BoxTexts& texts, std::string_view decimalSeparator);
+
+// The lines that say what a design found (its outcome's), each without a line end; the
+// first of a design names its arrangement, the last "Estribos: ...".
+std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput& member,
+                                     std::span<const Combination> combinations, std::span<const double> diameters,
+                                     std::string_view decimalSeparator);
 
 // The bars that need supplementary ties (18.2.4): their centres farther from the nearest
 // corner bar, along their face, than 20 stirrup diameters.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "programs/lance/batch.h"
+#include "programs/lance/batch_design.h"
 #include "programs/lance/design_run.h"
 #include "programs/lance/lance_picture.h"
 #include "programs/lance/lance_run.h"
@@ -28,6 +29,7 @@ constexpr window::BoxLimits kBoxLimits{400, 256 * 1024};
 
 constexpr window::ConsoleCommand kConsoleCommands[] = {
     {"--lote", "ENTRADA.csv SAIDA.csv [RESUMO.csv]", 2, 3, &RunBatchCommand},
+    {"--dimensionar", "ENTRADA.csv SAIDA.csv [RESUMO.csv]", 2, 3, &RunDesignBatchCommand},
 };
 
 }  // namespace

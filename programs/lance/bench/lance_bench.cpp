@@ -1,6 +1,7 @@
 // Sarvo Lance's speed: the whole check of the start-up column with its three
-// combinations from the box texts, and the batch over 100,000 generated rows (the whole
-// command, reading and writing included), in rows a second.
+// combinations from the box texts, the batch over 100,000 generated rows (the whole
+// command, reading and writing included), in rows a second, Dimensionar on the start-up
+// member, and the design of a building's 1000 elements.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "programs/lance/batch.h"
+#include "programs/lance/batch_design.h"
+#include "programs/lance/design_run.h"
 #include "programs/lance/lance_picture.h"
 #include "programs/lance/lance_run.h"
 
@@ -108,6 +111,67 @@ void BM_Batch100000Rows(benchmark::State& state) {
     std::filesystem::remove(output);
 }
 BENCHMARK(BM_Batch100000Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+
+// Dimensionar on the start-up member: the design from the box texts, then the picture of
+// the boxes it typed, as the window does at once.
+void BM_DimensionarStartupMember(benchmark::State& state) {
+    BoxTexts texts;
+    for (int i = 0; i < kBoxCount; ++i) {
+        texts[i] = std::string(kInputs[i].startupText);
+    }
+    const auto evaluation = std::make_unique<Evaluation>();
+    for (auto _ : state) {
+        const DesignRun run = RunDesign(texts, ".");
+        BoxTexts typed = texts;
+        const Box boxes[] = {Box::fi, Box::nx, Box::ny, Box::dl};
+        for (std::size_t i = 0; i < 4; ++i) {
+            typed[static_cast<int>(boxes[i])] = (*run.typed)[i];
+        }
+        Evaluate(typed, ".", *evaluation);
+        const sarvo::drawing::Drawing drawing = LancePicture(*evaluation, ".");
+        benchmark::DoNotOptimize(drawing.primitives.data());
+    }
+}
+BENCHMARK(BM_DimensionarStartupMember)->Unit(benchmark::kMillisecond);
+
+// A building of 1000 elements with 12 combinations each, the elements' rows spread
+// through the file, designed whole (reading and writing included): loads that take from
+// the least steel to 4 φ25 and more.
+std::filesystem::path WriteBuilding(int elements) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "sarvo-lance-building.csv";
+    std::ofstream out(path, std::ios::binary);
+    out << "Elemento;Pavimento;fck;fyk;Gmc;Gms;hx;hy;d';fi;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;"
+           "MyBase\r\n";
+    for (int k = 0; k < 12; ++k) {
+        for (int e = 0; e < elements; ++e) {
+            const int hx = 20 + 5 * (e % 4);
+            const int hy = 30 + 10 * (e % 4);
+            const double area = hx * hy;
+            out << "P" << e % 200 << ";" << e / 200 << ";" << 25 + 5 * (e % 3) << ";500;1,4;1,15;" << hx << ";" << hy
+                << ";4;16;" << 280 + 10 * (e % 5) << ";300;" << (e % 2 ? "curvatura" : "kapa") << ";ELU" << k << ";"
+                << static_cast<int>(area * (0.6 + 0.1 * (k % 6))) << ";" << 70 * hx * (k % 4) << ";"
+                << -30 * hx * (k % 3) << ";" << 45 * hy * (k % 5) << ";" << 15 * hy * (k % 2) << "\r\n";
+        }
+    }
+    return path;
+}
+
+void BM_DesignBuilding1000Elements12Combinations(benchmark::State& state) {
+    const std::filesystem::path input = WriteBuilding(1000);
+    const std::filesystem::path output = std::filesystem::temp_directory_path() / "sarvo-lance-building-out.csv";
+    const sarvo::window::CommandConsole console{[](std::string_view) {}, false};
+    for (auto _ : state) {
+        const int status = RunDesignBatch(input.string(), output.string(), std::nullopt, console);
+        benchmark::DoNotOptimize(status);
+    }
+    std::filesystem::remove(input);
+    std::filesystem::remove(output);
+}
+BENCHMARK(BM_DesignBuilding1000Elements12Combinations)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3);
 
 }  // namespace
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "programs/lance/batch.h"
+
+// "sarvo-lance --dimensionar ENTRADA.csv SAIDA.csv [RESUMO.csv]": the bars of a building's
+// columns designed from the batch's file. An element (its Elemento and Pavimento) is
+// designed from all its rows wherever they are in the file, which must agree in their
+// section (fck, fyk, Gmc, Gms, hx, hy, d', fi where the file has it, lex, ley, Metodo and
+// Bitolas); a row that breaks a rule refuses its element. SAIDA.csv has every input row
+// with fi, nx, ny and d' set to its element's design (in place, or appended after the
+// input's columns), then As, rho and the --lote results of that arrangement; RESUMO.csv a
+// row per element, as --lote's. The file is read whole (a building's is small, and at
+// most 16 MiB), and each output written whole or not at all.
+
+namespace sarvo::lance {
+
+inline constexpr std::size_t kLargestDesignFile = 16 << 20;
+
+// Returns the exit status: 0 when every element got its design, 2 when some did not, 1
+// when a file could not be read or written (its message given to `console`, nothing
+// written).
+int RunDesignBatch(const std::string& input, const std::string& output, const std::optional<std::string>& summary,
+                   const BatchConsole& console, unsigned threads = 0);
+
+// The command line after "--dimensionar": ENTRADA.csv SAIDA.csv [RESUMO.csv].
+int RunDesignBatchCommand(std::span<const std::string> operands, const BatchConsole& console);
+
+}  // namespace sarvo::lance
