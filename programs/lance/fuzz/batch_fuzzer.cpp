@@ -1,7 +1,7 @@
 // Sarvo Lance's batch over any file: the bytes as the input CSV (after a header the
 // fuzzer may keep or change). Every file gives exit status 0, 1 or 2; with 1 nothing is
 // written, otherwise the output has the header's line and a line for every row, each
-// ending in CR LF.
+// ending in CR LF. The same file designed (--dimensionar) answers alike.
 
 #include <cstdint>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "programs/lance/batch.h"
+#include "programs/lance/batch_design.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace sarvo;
@@ -16,6 +17,19 @@ using namespace sarvo::fuzzing;
 using namespace sarvo::lance;
 
 extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
+// The same file designed: status 0, 1 or 2, and nothing written with 1.
+void CheckDesign(const std::string& bytes) {
+    std::remove("design.csv");
+    std::string errors;
+    const window::CommandConsole console{[&errors](std::string_view text) { errors += text; }, false};
+    const int status = RunDesignBatch("in.csv", "design.csv", std::nullopt, console, 1);
+    Check(status == kBatchAllChecked || status == kBatchRowsRefused || status == kBatchFileError, "design's status",
+          bytes);
+    std::ifstream out("design.csv", std::ios::binary);
+    Check(status == kBatchFileError ? !out && !errors.empty() : static_cast<bool>(out) && errors.empty(),
+          "the design's output", errors);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     EnterScratchFolder("sarvo-lance-fuzz");
@@ -26,6 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::remove("out.csv");
     std::string errors;
     const window::CommandConsole console{[&errors](std::string_view text) { errors += text; }, false};
+    CheckDesign(bytes);
     const int status = RunBatch("in.csv", "out.csv", std::nullopt, console, 1);
     Check(status == kBatchAllChecked || status == kBatchRowsRefused || status == kBatchFileError, "exit status",
           bytes);

@@ -49,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const double value : {c.NSd, c.MxTop, c.MxBase, c.MyTop, c.MyBase}) {
             Check(std::isfinite(value), "a value that is not finite", text);
         }
-        // Written again in the fewest digits that hold them, the values read back the same.
-        again += c.name + " ";
+        // Written again in the fewest digits that hold them, parted by tabs as a
+        // spreadsheet's cells (a name may hold blanks), the values read back the same.
+        again += c.name;
         for (const double value : {c.NSd, c.MxTop, c.MxBase, c.MyTop, c.MyBase}) {
-            again += ExactText(value, separator) + " ";
+            again += "\t" + ExactText(value, separator);
         }
         again += "\n";
     }
