@@ -20,8 +20,10 @@ constexpr std::string_view kUsage =
     "pelos métodos do pilar-padrão e a resistência em todas as combinações, e grava\n"
     "SarvoLance.txt e SarvoLance.svg na pasta em que o programa foi aberto. Com --lote,\n"
     "verifica sem janela os pilares de um arquivo CSV, uma linha por pilar e combinação,\n"
-    "e grava o resultado em outro (saída 0: todas verificadas; 2: alguma recusada, ou\n"
-    "erro de uso; 1: arquivo ilegível ou que não pôde ser gravado, ou a saída é a entrada).\n";
+    "e grava o resultado em outro, e em RESUMO.csv uma linha por elemento (saída 0: todas\n"
+    "verificadas; 2: alguma recusada, ou erro de uso; 1: arquivo ilegível ou que não pôde\n"
+    "ser gravado, ou a saída é a entrada). Com --dimensionar, dimensiona as barras de cada\n"
+    "elemento do arquivo (saída 2: algum sem dimensionamento).\n";
 
 // Far beyond any element's name, combination line or building's combinations (1000 of
 // them), and far within what the window lays out at once.
@@ -63,6 +65,12 @@ std::string HelpText() {
         "satisfatória quando todos são pelo menos 1;",
         "As observações de detalhamento ficam no relatório e sob o desenho; as prescrições, em vermelho, são "
         "limites da norma que o pilar não atende;",
+        "Dimensionar procura as barras: com as bitolas da caixa Bitolas(mm), cada uma com o seu d', que mantém o "
+        "cobrimento do estribo que o d' digitado dá à bitola fi digitada, o arranjo de menor área que atende a todas "
+        "as combinações e às prescrições da armadura longitudinal, com As até 4 % de Ac e o espaçamento livre "
+        "mantido onde todas as barras se emendam na mesma seção; põe fi, nx, ny e d' nas caixas como se digitados "
+        "(Ctrl+Z desfaz cada um), não grava nada, e diz o menor estribo, o seu espaçamento e as barras que pedem "
+        "estribos suplementares, que não são dimensionados;",
         "Clique em Calcular para gravar SarvoLance.txt e SarvoLance.svg; cada cálculo substitui os arquivos "
         "anteriores; o relatório traz as hipóteses do cálculo, os momentos resistentes MxRd e MyRd de cada seção e "
         "da envoltória, e uma linha por combinação no resumo;",
@@ -72,6 +80,9 @@ std::string HelpText() {
         "entre parênteses, como a tabela de um programa de pórtico: momentos em (kN.cm) ou (kN.m), comprimentos em "
         "(cm) ou (m); SAIDA.csv traz os resultados de cada linha, com gaman, Prescricoes e Observacoes, e "
         "RESUMO.csv uma linha por elemento (Elemento e Pavimento), com o caso mais desfavorável;",
+        "sarvo-lance --dimensionar ENTRADA.csv SAIDA.csv [RESUMO.csv] dimensiona as barras de cada elemento com "
+        "todas as suas linhas (fi, nx e ny podem faltar; a coluna Bitolas é opcional) e grava cada linha com fi, "
+        "nx, ny e d' do dimensionamento, As, rho e a verificação desse arranjo;",
         "Clique Sair para fechar o programa.",
     });
 }
