@@ -106,19 +106,8 @@ int RunBatch(const std::string& input, const std::string& output, const std::opt
         files::WholeFileWriter out(output);
         ElementSummaries summaries;
         bool refused = CheckFile(input, file, out, summary ? &summaries : nullptr, console, threads);
-        std::optional<files::WholeFileWriter> summaryOut;
-        if (summary) {
-            failing = *summary;
-            summaryOut.emplace(*summary);
-            summaryOut->Write(summaries.Bytes(file));
-            refused = refused || summaries.AnyDiffer();
-        }
-        failing = output;
-        out.Commit();
-        if (summaryOut) {
-            failing = *summary;
-            summaryOut->Commit();
-        }
+        CommitOutputs(out, output, summary, summary ? summaries.Bytes(file) : std::string(), failing);
+        refused = refused || (summary && summaries.AnyDiffer());
         return refused ? kBatchRowsRefused : kBatchAllChecked;
     } catch (const BatchFailure& failure) {
         console.error(failure.message + "\n");

@@ -253,18 +253,7 @@ int RunDesignBatch(const std::string& input, const std::string& output, const st
             }
         }
         out.Write(text);
-        std::optional<files::WholeFileWriter> summaryOut;
-        if (summary) {
-            failing = *summary;
-            summaryOut.emplace(*summary);
-            summaryOut->Write(summaries.Bytes(file));
-        }
-        failing = output;
-        out.Commit();
-        if (summaryOut) {
-            failing = *summary;
-            summaryOut->Commit();
-        }
+        CommitOutputs(out, output, summary, summary ? summaries.Bytes(file) : std::string(), failing);
         return undesigned ? kBatchRowsRefused : kBatchAllChecked;
     } catch (const BatchFailure& failure) {
         console.error(failure.message + "\n");

@@ -26,7 +26,9 @@ void ElementSummaries::Add(std::size_t line, ElementKey key, const RowOutcome& r
         if (elements_.size() == kMostElements) {
             throw BatchFailure{"Mais de " + std::to_string(kMostElements) + " elementos para o resumo."};
         }
-        elements_.push_back({found->first});
+        Element element;
+        element.key = found->first;
+        elements_.push_back(std::move(element));
     }
     Element& e = elements_[found->second];
     if (row.refusal && !e.refused) {
