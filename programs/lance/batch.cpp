@@ -1,14 +1,11 @@
 #include "programs/lance/batch.h"
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
 #include <vector>
 
-#include "platform/files/report_error.h"
 #include "platform/files/whole_file.h"
 #include "programs/lance/batch_file.h"
 #include "programs/lance/batch_rows.h"
+#include "programs/lance/batch_run.h"
 #include "programs/lance/batch_summary.h"
 #include "programs/lance/csv_records.h"
 
@@ -20,26 +17,6 @@ namespace {
 // so many bytes of them.
 constexpr std::size_t kRowsAtATime = 4096;
 constexpr std::size_t kBytesAtATime = 2 << 20;
-
-// Checks the rows on `threads` cores, each taking the next row not yet taken.
-void CheckRows(const std::vector<CsvRecord>& records, std::vector<RowOutcome>& outcomes, const FileColumns& columns,
-               const Dialect& d, unsigned threads) {
-    outcomes.resize(records.size());
-    std::atomic<std::size_t> next{0};
-    auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < records.size();) {
-            outcomes[i] = CheckRow(records[i], columns, d);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads && t < records.size(); ++t) {
-        helpers.emplace_back(work);
-    }
-    work();
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
-}
 
 // Reads, checks and writes the rows a chunk at a time, each element's rows told to the
 // summary where there is one; whether some row was refused.
@@ -70,7 +47,8 @@ bool CheckFile(const std::string& input, const InputFile& file, files::WholeFile
         if (reader.Problem() != CsvProblem::None) {
             throw BatchFailure{RecordProblemText(input, reader)};  // the file changed since it was read
         }
-        CheckRows(records, outcomes, file.columns, d, threads);
+        outcomes.resize(records.size());
+        OnEveryCore(records.size(), threads, [&](std::size_t i) { outcomes[i] = CheckRow(records[i], file.columns, d); });
         text.clear();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const RowOutcome& row = outcomes[i];
@@ -95,11 +73,7 @@ bool CheckFile(const std::string& input, const InputFile& file, files::WholeFile
 
 int RunBatch(const std::string& input, const std::string& output, const std::optional<std::string>& summary,
              const BatchConsole& console, unsigned threads) {
-    if (threads == 0) {
-        threads = std::max(1u, std::thread::hardware_concurrency());
-    }
-    std::string failing = output;
-    try {
+    return ReportingFailures(console, output, [&](std::string& failing) {
         OpenInput(input);
         CheckOutputs(input, output, summary);
         const InputFile file = ScanInput(input, false);
@@ -109,17 +83,11 @@ int RunBatch(const std::string& input, const std::string& output, const std::opt
         CommitOutputs(out, output, summary, summary ? summaries.Bytes(file) : std::string(), failing);
         refused = refused || (summary && summaries.AnyDiffer());
         return refused ? kBatchRowsRefused : kBatchAllChecked;
-    } catch (const BatchFailure& failure) {
-        console.error(failure.message + "\n");
-    } catch (const files::ReportError&) {
-        console.error("Não foi possível gravar " + failing + ".\n");
-    }
-    return kBatchFileError;
+    });
 }
 
 int RunBatchCommand(std::span<const std::string> operands, const BatchConsole& console) {
-    return RunBatch(operands[0], operands[1],
-                    operands.size() > 2 ? std::optional<std::string>(operands[2]) : std::nullopt, console);
+    return RunBatch(operands[0], operands[1], SummaryOperand(operands), console);
 }
 
 }  // namespace sarvo::lance

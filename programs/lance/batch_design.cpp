@@ -1,20 +1,18 @@
 #include "programs/lance/batch_design.h"
 
-#include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <map>
-#include <thread>
+#include <mutex>
 #include <vector>
 
 #include "platform/column/column_model.h"
 #include "platform/encoding/windows1252.h"
-#include "platform/files/report_error.h"
 #include "platform/files/whole_file.h"
 #include "platform/numbers/number_text.h"
 #include "programs/lance/bar_design.h"
 #include "programs/lance/batch_file.h"
 #include "programs/lance/batch_rows.h"
+#include "programs/lance/batch_run.h"
 #include "programs/lance/batch_summary.h"
 #include "programs/lance/design_run.h"
 
@@ -118,15 +116,55 @@ FileColumns OutputColumns(const FileColumns& input, std::vector<std::string>& ap
     return out;
 }
 
+// The file's records past its header, blank lines left out. Throws BatchFailure where
+// the file changed since it was scanned and now breaks a limit, or cannot be read.
+std::vector<CsvRecord> ReadRecords(const std::string& input, const Dialect& d) {
+    std::vector<CsvRecord> records;
+    std::ifstream in = OpenInput(input);
+    CsvReader reader(in, d.delimiter, kRecordLimits);
+    CsvRecord record;
+    reader.Next(record);  // the header
+    while (reader.Next(record)) {
+        if (!record.raw.empty()) {
+            records.push_back(std::move(record));
+        }
+    }
+    if (reader.Problem() != CsvProblem::None) {
+        throw BatchFailure{RecordProblemText(input, reader)};
+    }
+    if (in.bad()) {
+        throw BatchFailure{"Não foi possível ler " + input + "."};
+    }
+    return records;
+}
+
+// The elements in the order of their first row, and each record's element.
+std::vector<ElementRows> GroupedElements(const std::vector<CsvRecord>& records, const FileColumns& columns,
+                                         std::vector<std::size_t>& elementOf) {
+    std::vector<ElementRows> elements;
+    std::map<ElementKey, std::size_t> index;
+    elementOf.assign(records.size(), 0);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        if (records[r].fields.size() != columns.count) {
+            elementOf[r] = elements.size();
+            elements.push_back({{}, {r}, true});  // a row of its own: it is refused
+            continue;
+        }
+        const auto [found, added] = index.try_emplace(ElementOf(records[r], columns), elements.size());
+        if (added) {
+            elements.push_back({found->first, {}});
+        }
+        elements[found->second].rows.push_back(r);
+        elementOf[r] = found->second;
+    }
+    return elements;
+}
+
 }  // namespace
 
 int RunDesignBatch(const std::string& input, const std::string& output, const std::optional<std::string>& summary,
                    const BatchConsole& console, unsigned threads) {
-    if (threads == 0) {
-        threads = std::max(1u, std::thread::hardware_concurrency());
-    }
-    std::string failing = output;
-    try {
+    return ReportingFailures(console, output, [&](std::string& failing) {
         OpenInput(input);
         CheckOutputs(input, output, summary);
         std::error_code error;
@@ -136,57 +174,20 @@ int RunDesignBatch(const std::string& input, const std::string& output, const st
         }
         const InputFile file = ScanInput(input, true);
         const Dialect& d = file.dialect;
-
-        // Every record, and the elements in the order of their first row.
-        std::vector<CsvRecord> records;
-        {
-            std::ifstream in = OpenInput(input);
-            CsvReader reader(in, d.delimiter, kRecordLimits);
-            CsvRecord record;
-            reader.Next(record);  // the header
-            while (reader.Next(record)) {
-                if (!record.raw.empty()) {
-                    records.push_back(std::move(record));
-                }
-            }
-        }
-        std::vector<ElementRows> elements;
-        std::map<ElementKey, std::size_t> index;
-        std::vector<std::size_t> elementOf(records.size(), 0);
-        for (std::size_t r = 0; r < records.size(); ++r) {
-            if (records[r].fields.size() != file.columns.count) {
-                elementOf[r] = elements.size();
-                elements.push_back({{}, {r}, true});  // a row of its own: it is refused
-                continue;
-            }
-            const auto [found, added] = index.try_emplace(ElementOf(records[r], file.columns), elements.size());
-            if (added) {
-                elements.push_back({found->first, {}});
-            }
-            elements[found->second].rows.push_back(r);
-            elementOf[r] = found->second;
-        }
+        const std::vector<CsvRecord> records = ReadRecords(input, d);
+        std::vector<std::size_t> elementOf;
+        const std::vector<ElementRows> elements = GroupedElements(records, file.columns, elementOf);
 
         // Each element designed on its own, on every core.
         std::vector<ElementDesign> designs(elements.size());
-        std::atomic<std::size_t> next{0};
-        std::atomic<std::size_t> done{0};
+        std::size_t done = 0;
+        std::mutex progressing;
         const Progress progress(console, "elementos dimensionados");
-        auto work = [&] {
-            for (std::size_t e; (e = next.fetch_add(1)) < elements.size();) {
-                designs[e] = DesignElement(records, elements[e], file.columns, d);
-                ++done;
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (unsigned t = 1; t < threads && t < elements.size(); ++t) {
-            helpers.emplace_back(work);
-        }
-        work();
-        for (std::thread& helper : helpers) {
-            helper.join();
-        }
-        progress.Done(done);
+        OnEveryCore(elements.size(), threads, [&](std::size_t e) {
+            designs[e] = DesignElement(records, elements[e], file.columns, d);
+            const std::lock_guard lock(progressing);
+            progress.Done(++done);
+        });
         progress.End();
 
         // Each row with its element's bars, then As, rho and the check of that arrangement.
@@ -255,17 +256,11 @@ int RunDesignBatch(const std::string& input, const std::string& output, const st
         out.Write(text);
         CommitOutputs(out, output, summary, summary ? summaries.Bytes(file) : std::string(), failing);
         return undesigned ? kBatchRowsRefused : kBatchAllChecked;
-    } catch (const BatchFailure& failure) {
-        console.error(failure.message + "\n");
-    } catch (const files::ReportError&) {
-        console.error("Não foi possível gravar " + failing + ".\n");
-    }
-    return kBatchFileError;
+    });
 }
 
 int RunDesignBatchCommand(std::span<const std::string> operands, const BatchConsole& console) {
-    return RunDesignBatch(operands[0], operands[1],
-                          operands.size() > 2 ? std::optional<std::string>(operands[2]) : std::nullopt, console);
+    return RunDesignBatch(operands[0], operands[1], SummaryOperand(operands), console);
 }
 
 }  // namespace sarvo::lance

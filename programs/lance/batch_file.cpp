@@ -278,22 +278,6 @@ void CheckOutputs(const std::string& input, const std::string& output, const std
     }
 }
 
-void CommitOutputs(files::WholeFileWriter& out, const std::string& output, const std::optional<std::string>& summary,
-                   std::string_view summaryBytes, std::string& failing) {
-    std::optional<files::WholeFileWriter> summaryOut;
-    if (summary) {
-        failing = *summary;
-        summaryOut.emplace(*summary);
-        summaryOut->Write(summaryBytes);
-    }
-    failing = output;
-    out.Commit();
-    if (summaryOut) {
-        failing = *summary;
-        summaryOut->Commit();
-    }
-}
-
 void Progress::Done(std::size_t count) const {
     if (Shown()) {
         console_.error("\r" + std::to_string(count) + " " + what_);

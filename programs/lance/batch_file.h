@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files/whole_file.h"
 #include "platform/window/window_description.h"
 #include "programs/lance/csv_records.h"
 
@@ -95,11 +94,6 @@ std::string_view ReadSeparator(const Dialect& d);
 
 // The outputs may be neither the input nor each other: else throws BatchFailure.
 void CheckOutputs(const std::string& input, const std::string& output, const std::optional<std::string>& summary);
-
-// Writes the summary's bytes (when one is asked), then puts the output in place and the
-// summary after it. `failing` names the file at work, for the message should one fail.
-void CommitOutputs(files::WholeFileWriter& out, const std::string& output, const std::optional<std::string>& summary,
-                   std::string_view summaryBytes, std::string& failing);
 
 // A line of progress on a terminal ("\r1200 linhas verificadas"), once the work has taken
 // a second; none where the error stream is not a terminal.
