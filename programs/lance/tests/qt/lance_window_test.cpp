@@ -26,6 +26,7 @@
 #include "programs/lance/lance_window.h"
 #include "platform/column_picture/column_picture.h"
 #include "programs/lance/tests/building_column.h"
+#include "programs/lance/tests/worked_designs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/picture_layout.h"
 #include "tests/support/qt_window_fixture.h"
@@ -242,6 +243,39 @@ TEST_P(LanceWindowTest, DimensionarTypesTheDesignIntoTheBoxes) {
     EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
     EXPECT_TRUE(answered[1].text.startsWith("Nenhum arranjo com as bitolas")) << answered[1].text.toStdString();
     EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "3");
+}
+
+// The worked designs D1 to D8 typed as a user would: Dimensionar leaves each design in
+// the boxes, or the boxes as they were and a warning where no arrangement passes.
+TEST_P(LanceWindowTest, DimensionarGivesTheWorkedDesigns) {
+    ScratchFolder folder;
+    for (const WorkedDesign& worked : kWorkedDesigns) {
+        for (int box = 0; box < lance::kBoxCount; ++box) {
+            const QString name = QString::fromLatin1(lance::kInputs[box].boxName.data(), lance::kInputs[box].boxName.size());
+            const QString text = QString::fromStdString(WithSeparator(worked.texts[box], GetParam()));
+            if (auto* line = window.findChild<QLineEdit*>(name)) {
+                line->setText(text);
+            } else if (auto* lines = window.findChild<QPlainTextEdit*>(name)) {
+                lines->setPlainText(text);
+            } else {
+                Find<QComboBox>(lance::kInputs[box].boxName.data())->setCurrentText(text);
+            }
+        }
+        answered.clear();
+        Find<QAction>("mnuDesign")->trigger();
+        const std::string& element = worked.texts[int(lance::Box::element)];
+        ASSERT_EQ(answered.size(), 1u) << element;
+        std::vector<std::string> typed, expected;
+        for (const lance::Box b : {lance::Box::dl, lance::Box::fi, lance::Box::nx, lance::Box::ny}) {
+            typed.push_back(Find<QLineEdit>(lance::kInputs[int(b)].boxName.data())->text().toStdString());
+            expected.push_back(WithSeparator(worked.fi.empty() ? worked.texts[int(b)] : worked.Designed(b), GetParam()));
+        }
+        EXPECT_EQ(typed, expected) << element;  // with no design, the boxes as they were
+        EXPECT_EQ(answered[0].icon, worked.fi.empty() ? QMessageBox::Warning : QMessageBox::Information) << element;
+        EXPECT_TRUE(answered[0].text.startsWith(worked.fi.empty() ? "Nenhum arranjo com as bitolas" : "Arranjo de menor área"))
+            << element;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));  // nothing written
 }
 
 TEST_P(LanceWindowTest, HelpAndAboutAreItsOwn) {

@@ -15,6 +15,7 @@
 #include "programs/lance/lance_run.h"
 #include "programs/lance/lance_window.h"
 #include "programs/lance/tests/building_column.h"
+#include "programs/lance/tests/worked_designs.h"
 #include "tests/support/drawing_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/picture_layout.h"
@@ -118,6 +119,39 @@ TEST_F(WinLanceTest, DimensionarTypesTheDesignIntoTheBoxes) {
     ASSERT_NE(TextReading(window.Picture(), "10 barras de 16 mm, As = 20" + ExpectedSeparator() + "11 cm²"), nullptr);
     SendMessageW(Box("txtnx"), EM_UNDO, 0, 0);
     EXPECT_EQ(TextOf(Box("txtnx")), L"3");
+}
+
+// The worked designs D1 to D8 typed as a user would: Dimensionar leaves each design in
+// the boxes, or the boxes as they were and a warning where no arrangement passes.
+TEST_F(WinLanceTest, DimensionarGivesTheWorkedDesigns) {
+    const std::string separator = ExpectedSeparator();
+    for (const WorkedDesign& worked : kWorkedDesigns) {
+        for (int box = 0; box < lance::kBoxCount; ++box) {
+            const HWND control = Box(std::string(lance::kInputs[box].boxName).c_str());
+            const std::wstring text = win::Utf8ToWide(win::WithCrLf(std::string_view(WithSeparator(worked.texts[box], separator))));
+            if (lance::kInputs[box].kind == window::InputKind::Choice) {
+                SendMessageW(control, CB_SELECTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+            } else {
+                SetWindowTextW(control, text.c_str());
+            }
+        }
+        answered.clear();
+        Choose(GetMenu(window.Handle()), 1);
+        const std::string& element = worked.texts[int(lance::Box::element)];
+        ASSERT_EQ(answered.size(), 1u) << element;
+        std::vector<std::string> typed, expected;
+        for (const lance::Box b : {lance::Box::dl, lance::Box::fi, lance::Box::nx, lance::Box::ny}) {
+            typed.push_back(win::WideToUtf8(TextOf(Box(std::string(lance::kInputs[int(b)].boxName).c_str()))));
+            expected.push_back(WithSeparator(worked.fi.empty() ? worked.texts[int(b)] : worked.Designed(b), separator));
+        }
+        EXPECT_EQ(typed, expected) << element;  // with no design, the boxes as they were
+        EXPECT_EQ(answered[0].type & MB_ICONMASK,
+                  static_cast<UINT>(worked.fi.empty() ? MB_ICONWARNING : MB_ICONINFORMATION))
+            << element;
+        EXPECT_TRUE(win::WideToUtf8(answered[0].text)
+                        .starts_with(worked.fi.empty() ? "Nenhum arranjo com as bitolas" : "Arranjo de menor área"))
+            << element;
+    }
 }
 
 void SetClipboard(HWND owner, const std::wstring& text) {
