@@ -1,6 +1,6 @@
 #pragma once
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "platform/report/report_stamp.h"
@@ -10,12 +10,28 @@
 namespace sarvo::testing {
 
 inline report::ReportStamp ReportStampIn(const std::string& report) {
-    static const std::regex line("\r\n Vers\xE3o ([0-9.]+), calculado em ([0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2})\r\n");
-    std::smatch found;
-    if (!std::regex_search(report, found, line)) {
-        return {};
+    const std::string start = "\r\n Vers\xE3o ";
+    const std::string middle = ", calculado em ";
+    const std::string shape = "00/00/0000 00:00";  // 0: a digit
+    for (std::size_t at = report.find(start); at != std::string::npos; at = report.find(start, at + 1)) {
+        const std::size_t from = at + start.size();
+        std::size_t end = from;
+        while (end < report.size() && (std::isdigit(static_cast<unsigned char>(report[end])) || report[end] == '.')) {
+            ++end;
+        }
+        if (end == from || report.compare(end, middle.size(), middle) != 0) {
+            continue;
+        }
+        const std::string when = report.substr(end + middle.size(), shape.size());
+        bool fits = when.size() == shape.size() && report.compare(end + middle.size() + shape.size(), 2, "\r\n") == 0;
+        for (std::size_t i = 0; fits && i < shape.size(); ++i) {
+            fits = shape[i] == '0' ? std::isdigit(static_cast<unsigned char>(when[i])) != 0 : when[i] == shape[i];
+        }
+        if (fits) {
+            return {report.substr(from, end - from), when};
+        }
     }
-    return {found[1].str(), found[2].str()};
+    return {};
 }
 
 // `golden`'s stamp replaced by `stamp`, for a report written at a time of its own.
