@@ -24,8 +24,8 @@
 #   bench/*_bench.cpp              Google Benchmarks, run briefly by the test command
 #                                  (with BENCH_CHECK's arguments)
 #   fuzz/NAME_fuzzer.cpp           libFuzzer targets, seeded from fuzz/NAME_corpus/
-# TEST_LIBRARIES are linked into its tests besides its own library: another program's,
-# where a test checks against it.
+# TEST_LIBRARIES are linked into its tests besides its own library: a platform library
+# it does not use itself, where a test checks against it (never another program's).
 set_property(GLOBAL PROPERTY SARVO_PROGRAMS "")
 
 function(sarvo_add_program)

@@ -4,16 +4,18 @@
 #include <exception>
 #include <utility>
 
-#include "programs/sarvo/calculation_error.h"
-#include "programs/sarvo/design_values.h"
+#include "platform/section_sweep/calculation_error.h"
+#include "platform/section_sweep/design_values.h"
+#include "platform/section_sweep/sweep.h"
 #include "programs/sarvo/report_file.h"
 #include "programs/sarvo/sarvo_window.h"
 #include "programs/sarvo/single_reading.h"
-#include "programs/sarvo/sweep.h"
 
 namespace sarvo::modRun {
 
 namespace {
+
+using namespace section_sweep;
 
 // The boxes in the order the run reads them, with the field each one fills.
 using frmIO::SarvoBox;

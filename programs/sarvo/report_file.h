@@ -6,9 +6,12 @@
 #include <string_view>
 
 #include "platform/files/report_error.h"
-#include "programs/sarvo/records.h"
+#include "platform/section_sweep/records.h"
 
 namespace sarvo {
+
+using section_sweep::DesignInput;
+using section_sweep::TableRow;
 
 class BackgroundWriter;
 

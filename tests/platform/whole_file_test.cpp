@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/files/report_error.h"
 #include "platform/files/whole_file.h"
-#include "programs/sarvo/report_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

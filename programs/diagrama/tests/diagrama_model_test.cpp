@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/section_sweep/design_values.h"
+#include "platform/section_sweep/sweep.h"
 #include "programs/diagrama/design_check.h"
 #include "programs/diagrama/interaction_diagram.h"
-#include "programs/sarvo/design_values.h"
-#include "programs/sarvo/sweep.h"
 #include "programs/diagrama/tests/diagrama_input.h"
-#include "programs/sarvo/tests/startup_input.h"
+#include "tests/support/sweep_startup_input.h"
 
 namespace sarvo::diagrama {
 namespace {
@@ -244,8 +244,9 @@ TEST(CheckDesignPair, PairOnTheRayOfAPlaneHasFactorOne) {
 }
 
 TEST(InteractionDiagram, PivotBPlanesGiveSarvosRows) {
-    // For fck ≤ 40 the model is Sarvo's: a pivot-B plane at one of its rows' x gives
-    // that row's NRd and MRd, which Sarvo computes in single precision.
+    // For fck ≤ 40 the model is the single-precision sweep's: a pivot-B plane at one of
+    // its rows' x gives that row's NRd and MRd, which Sarvo computes in single precision.
+    using namespace section_sweep;
     for (const float fck : {20.0f, 40.0f}) {
         DesignInput sarvo = testing::StartupInput();
         sarvo.fck = fck;

@@ -1,6 +1,6 @@
 // Sarvo Lance's run from the fifteen box texts: the report against the golden files in
 // both separators, the verdict box, the combinations' text and every rule box by box,
-// and the intermediate section checked again through Sarvo Pilar's run.
+// and the intermediate section checked again as a section of its own, the moments typed.
 
 #include <algorithm>
 #include <filesystem>
@@ -10,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/column/column_check.h"
+#include "platform/column/section_boxes.h"
 #include "platform/files/output_files.h"
+#include "platform/numbers/number_reading.h"
+#include "platform/numbers/number_text.h"
 #include "programs/lance/combinations_text.h"
 #include "programs/lance/lance_run.h"
-#include "platform/numbers/number_text.h"
-#include "programs/pilar/pilar_run.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/report_skeleton.h"
 #include "tests/support/scratch_folder.h"
@@ -176,24 +178,25 @@ TEST(CombinationsText, ALineWithATabIsSplitAtItsTabsAlone) {
     }
 }
 
-// The intermediate section of example 5.1 and its envelope through Sarvo Pilar's own run.
-TEST(LanceEvaluate, TheIntermediateSectionAgreesWithSarvoPilar) {
+// The intermediate section of example 5.1 and its envelope checked again as Sarvo Pilar
+// checks a section: its boxes read afresh, its moments as typed to seven digits.
+TEST(LanceEvaluate, TheIntermediateSectionAgreesWithASectionCheckOfItsOwn) {
+    const BoxTexts texts{"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500",
+                         "Curvatura aproximada", "10", "P5", "700 3000 -1000 2500 1000"};
     Evaluation e;
-    Evaluate({"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "500", "500", "Curvatura aproximada", "10", "P5",
-              "700 3000 -1000 2500 1000"},
-             ".", e);
+    Evaluate(texts, ".", e);
     ASSERT_FALSE(e.brokenRule) << *e.brokenRule;
     const CombinationCheck& c = e.check.combinations[0];
     const SectionCheck& intermediate = c.sections.back();
     ASSERT_EQ(intermediate.kind, SectionKind::Intermediate);
-    pilar::Evaluation p;
-    pilar::Evaluate(pilar::BoxTexts{"25", "500", "1.4", "1.15", "25", "25", "4", "20", "3", "3", "700",
-                     numbers::SignificantText(intermediate.Mx, "."), numbers::SignificantText(intermediate.My, "."),
-                     numbers::SignificantText(c.Mxmin, "."), numbers::SignificantText(c.Mymin, ".")},
-                    ".", p);
-    ASSERT_FALSE(p.brokenRule);
-    EXPECT_NEAR(*intermediate.FS, p.check.FS, 1e-5);
-    EXPECT_NEAR(c.FSmin, p.check.FSmin, 1e-5);
+    column::ColumnInput input;
+    int read = 0;
+    ASSERT_FALSE(column::ReadSectionBoxes(texts, kInputs, ".", input, read));
+    const auto typed = [](double value) { return *numbers::ReadNumber(numbers::SignificantText(value, "."), "."); };
+    const column::ColumnCheck check = column::CheckColumn(
+        column::ColumnSection(input), {700, typed(intermediate.Mx), typed(intermediate.My), typed(c.Mxmin), typed(c.Mymin)});
+    EXPECT_NEAR(*intermediate.FS, check.FS, 1e-5);
+    EXPECT_NEAR(c.FSmin, check.FSmin, 1e-5);
 }
 
 // Example 5.1 has second order in both directions: the curvature method is reminded of

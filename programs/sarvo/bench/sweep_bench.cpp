@@ -14,14 +14,15 @@
 
 #include <unistd.h>
 
-#include "programs/sarvo/design_values.h"
+#include "platform/section_sweep/design_values.h"
 #include "programs/sarvo/report_file.h"
-#include "programs/sarvo/sweep.h"
-#include "programs/sarvo/tests/startup_input.h"
+#include "platform/section_sweep/sweep.h"
+#include "tests/support/sweep_startup_input.h"
 
 namespace {
 
 using namespace sarvo;
+using namespace sarvo::section_sweep;
 
 // About a million positions: h 1000, d' 5, Dtx 0.001, the other start-up values.
 DesignInput LongSweep() {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/numbers/number_reading.h"
-#include "programs/sarvo/calculation_error.h"
-#include "programs/sarvo/design_values.h"
+#include "platform/section_sweep/calculation_error.h"
+#include "platform/section_sweep/design_values.h"
 #include "programs/sarvo/modRun.h"
 #include "programs/sarvo/report_file.h"
 #include "programs/sarvo/tests/fake_window.h"
@@ -27,6 +27,7 @@
 namespace {
 
 using namespace sarvo;
+using namespace sarvo::section_sweep;
 using namespace sarvo::fuzzing;
 using namespace sarvo::testing;
 

@@ -5,18 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/sarvo/calculation_error.h"
-#include "programs/sarvo/design_values.h"
+#include "platform/section_sweep/calculation_error.h"
+#include "platform/section_sweep/design_values.h"
 #include "programs/sarvo/report_file.h"
-#include "programs/sarvo/sweep.h"
+#include "platform/section_sweep/sweep.h"
 #include "programs/sarvo/tests/expected_report.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "programs/sarvo/tests/startup_input.h"
+#include "tests/support/sweep_startup_input.h"
 
 namespace sarvo {
 namespace {
 
+using namespace sarvo::section_sweep;
 using namespace sarvo::testing;
 
 void WriteStartupReport(const std::string& separator) {

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/sarvo/calculation_error.h"
-#include "programs/sarvo/design_values.h"
+#include "platform/section_sweep/calculation_error.h"
+#include "platform/section_sweep/design_values.h"
 #include "programs/sarvo/modRun.h"
 #include "programs/sarvo/report_file.h"
-#include "programs/sarvo/sweep.h"
+#include "platform/section_sweep/sweep.h"
 #include "programs/sarvo/tests/fake_window.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
@@ -17,6 +17,7 @@
 namespace sarvo {
 namespace {
 
+using namespace sarvo::section_sweep;
 using namespace sarvo::testing;
 namespace fs = std::filesystem;
 

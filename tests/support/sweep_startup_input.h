@@ -1,12 +1,13 @@
 #pragma once
 
-#include "programs/sarvo/records.h"
+#include "platform/section_sweep/records.h"
 
 namespace sarvo::testing {
 
-// The values of the window's start-up texts.
-inline DesignInput StartupInput() {
-    DesignInput in;
+// The section Sarvo's window opens with: 20 x 40 cm, d' 5 cm, Dtx 0.1 cm, C20,
+// CA-50, 2.5 cm² in each layer.
+inline section_sweep::DesignInput StartupInput() {
+    section_sweep::DesignInput in;
     in.bw = 20;
     in.h = 40;
     in.dl = 5;

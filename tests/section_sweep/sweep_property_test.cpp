@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/sarvo/calculation_error.h"
-#include "programs/sarvo/design_values.h"
-#include "programs/sarvo/sweep.h"
+#include "platform/section_sweep/calculation_error.h"
+#include "platform/section_sweep/design_values.h"
+#include "platform/section_sweep/sweep.h"
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 namespace {
 
 // One rounding to single precision, as every stored value gets.
@@ -124,4 +124,4 @@ TEST(SweepProperties, EveryRowOfRandomSectionsHoldsTheModelsRelations) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

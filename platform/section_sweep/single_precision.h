@@ -3,14 +3,14 @@
 #include <cfloat>
 #include <cmath>
 
-#include "programs/sarvo/calculation_error.h"
+#include "platform/section_sweep/calculation_error.h"
 
 // The numeric rule of the calculation: each right-hand side is evaluated in double
 // precision from stored single-precision values, left to right, and rounded to single
 // precision once, when it is stored. Errors are found by looking at what is stored,
 // not by floating-point traps.
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 
 // Rounds a double-precision result to the single precision it is stored in. A value
 // that is not finite, or beyond the largest single-precision magnitude, overflows.
@@ -29,4 +29,4 @@ inline double Divide(double dividend, double divisor) {
     return dividend / divisor;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

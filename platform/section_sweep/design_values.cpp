@@ -1,9 +1,9 @@
-#include "programs/sarvo/design_values.h"
+#include "platform/section_sweep/design_values.h"
 
 #include "platform/nbr6118/steel.h"
-#include "programs/sarvo/single_precision.h"
+#include "platform/section_sweep/single_precision.h"
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 
 DesignValues DeriveDesignValues(const DesignInput& input) {
     DesignValues v;
@@ -16,4 +16,4 @@ DesignValues DeriveDesignValues(const DesignInput& input) {
     return v;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

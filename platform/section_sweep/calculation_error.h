@@ -5,7 +5,7 @@
 // Every error of a calculation ends it through one failure path; these types only
 // tell the tests which road led there. The user sees the same message for all.
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 
 struct CalculationError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -17,4 +17,4 @@ struct ArithmeticError : CalculationError {
     using CalculationError::CalculationError;
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/sarvo/calculation_error.h"
-#include "programs/sarvo/design_values.h"
-#include "programs/sarvo/sweep.h"
-#include "programs/sarvo/tests/startup_input.h"
+#include "platform/section_sweep/calculation_error.h"
+#include "platform/section_sweep/design_values.h"
+#include "platform/section_sweep/sweep.h"
+#include "tests/support/sweep_startup_input.h"
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 namespace {
 
 using testing::StartupInput;
@@ -236,4 +236,4 @@ TEST(SweepNeutralAxis, BoundaryStrainsPass) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

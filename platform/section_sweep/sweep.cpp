@@ -1,16 +1,16 @@
-#include "programs/sarvo/sweep.h"
+#include "platform/section_sweep/sweep.h"
 
 #include <cmath>
 
 #include "platform/nbr6118/concrete.h"
 #include "platform/nbr6118/steel.h"
-#include "programs/sarvo/single_precision.h"
+#include "platform/section_sweep/single_precision.h"
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 
 namespace {
 
-// Sarvo's rectangular block and ultimate shortening, those of the classes up to C50.
+// The rectangular block and the ultimate shortening of the classes up to C50.
 constexpr double kAlphac = nbr6118::kAlphacUpToC50;
 constexpr double kLambda = nbr6118::kLambdaUpToC50;
 constexpr double kEpcu = nbr6118::kEpcuUpToC50;
@@ -75,4 +75,4 @@ bool IncrementTooSmallToReachDepth(const DesignInput& in, const DesignValues& v)
     return static_cast<double>(in.Dtx) <= gap / 2;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "programs/sarvo/records.h"
+#include "platform/section_sweep/records.h"
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 
 using RowSink = std::function<void(const TableRow&)>;
 
@@ -20,4 +20,4 @@ void SweepNeutralAxis(const DesignInput& input, const DesignValues& values, cons
 // Known from d and Dtx alone, before anything is written.
 bool IncrementTooSmallToReachDepth(const DesignInput& input, const DesignValues& values);
 
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep

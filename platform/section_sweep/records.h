@@ -4,7 +4,7 @@
 // real: forces in kN, lengths in cm, stresses in kN/cm², strains in percent; only
 // fck and fyk are in MPa.
 
-namespace sarvo {
+namespace sarvo::section_sweep {
 
 // The ten values the user types.
 struct DesignInput {
@@ -45,4 +45,4 @@ struct TableRow {
     float e = 0;      // eccentricity of NRd from the mid-height axis
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::section_sweep
