@@ -25,38 +25,40 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     std::vector<DetailingNote> notes;
     auto prescription = [&](std::string text) { notes.push_back({std::move(text), true}); };
     auto reminder = [&](std::string text) { notes.push_back({std::move(text), false}); };
-    if (in.fi < nbr6118::kLeastBarDiameter) {
+    if (!nbr6118::MeetsLeast(in.fi, nbr6118::kLeastBarDiameter)) {
         prescription("Diâmetro menor que 10 mm (NBR 6118, 18.4.2.1).");
     }
-    if (in.fi > nbr6118::LargestBarDiameter(b)) {
+    if (!nbr6118::MeetsMost(in.fi, nbr6118::LargestBarDiameter(b))) {
         prescription("Diâmetro maior que 1/8 da menor dimensão (NBR 6118, 18.4.2.1).");
     }
     const double leastAs = nbr6118::LeastSteelArea(NSd, v.fyd, Ac);
-    if (v.As < leastAs) {
+    if (!nbr6118::MeetsLeast(v.As, leastAs)) {
         prescription("As menor que a armadura mínima, " + number(leastAs) + " cm² (NBR 6118, 17.3.5.3.1).");
     }
-    if (v.As > nbr6118::kMostSteelRatioWithLaps * Ac && v.As <= nbr6118::kMostSteelRatio * Ac) {
+    const bool mostWithLaps = nbr6118::MeetsMost(v.As, nbr6118::kMostSteelRatioWithLaps * Ac);
+    const bool most = nbr6118::MeetsMost(v.As, nbr6118::kMostSteelRatio * Ac);
+    if (!mostWithLaps && most) {
         reminder("As maior que 4 % de Ac: com emenda por traspasse de todas as barras na mesma seção passa de "
                  "8 % (NBR 6118, 17.3.5.3.2).");
     }
-    if (v.As > nbr6118::kMostSteelRatio * Ac) {
+    if (!most) {
         prescription("As maior que 8 % de Ac, o máximo da norma inclusive nas emendas (NBR 6118, 17.3.5.3.2).");
     }
     const double leastGap = nbr6118::LeastClearGap(in.fi);
-    if (gap < leastGap) {
+    if (!nbr6118::MeetsLeast(gap, leastGap)) {
         prescription("Espaçamento livre entre barras menor que " + number(leastGap) +
                      " cm (20 mm, diâmetro e 1,2 dmáx com dmáx = 19 mm; NBR 6118, 18.4.2.2).");
     }
     const double largestSpacing = nbr6118::LargestBarSpacing(b);
-    if (spacing > largestSpacing) {
+    if (!nbr6118::MeetsMost(spacing, largestSpacing)) {
         prescription("Espaçamento entre eixos de barras maior que " + number(largestSpacing) +
                      " cm (NBR 6118, 18.4.2.2).");
     }
-    const bool small = b < nbr6118::kLeastColumnSide || Ac < nbr6118::kLeastColumnArea;
+    const bool small = !nbr6118::MeetsLeast(b, nbr6118::kLeastColumnSide) || !nbr6118::MeetsLeast(Ac, nbr6118::kLeastColumnArea);
     if (small) {
         prescription("Seção menor que a mínima da norma para pilares: 14 cm e 360 cm² (NBR 6118, 13.2.3).");
     }
-    const bool gammaN = !(b < nbr6118::kLeastColumnSide) && b < nbr6118::kSideWithoutGammaN;
+    const bool gammaN = nbr6118::MeetsLeast(b, nbr6118::kLeastColumnSide) && b < nbr6118::kSideWithoutGammaN;
     if (gammaN && gammaNApplied) {
         reminder("Menor dimensão menor que 19 cm: gama n = " + number(nbr6118::GammaN(b)) +
                  " aplicado aos esforços (NBR 6118, 13.2.3).");
@@ -64,13 +66,13 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
         reminder("Menor dimensão menor que 19 cm: os esforços de cálculo devem estar multiplicados por gama n = " +
                  number(nbr6118::GammaN(b)) + " (NBR 6118, 13.2.3).");
     }
-    if (std::max(in.hx, in.hy) > nbr6118::kWallLikeRatio * b) {
+    if (!nbr6118::MeetsMost(std::max(in.hx, in.hy), nbr6118::kWallLikeRatio * b)) {
         reminder("Maior dimensão maior que 5 vezes a menor: é um pilar-parede (NBR 6118, 14.4.2.4 e 18.5), cujos "
                  "efeitos localizados de 2ª ordem esta verificação não cobre.");
     }
     // The cover of the longitudinal bars alone, without the stirrup's diameter.
     const double cover = in.dl - in.fi / 20;
-    if (cover < nbr6118::kCoverToCheck) {
+    if (!nbr6118::MeetsLeast(cover, nbr6118::kCoverToCheck)) {
         reminder("Cobrimento da armadura longitudinal de " + number(cover) +
                  " cm, sem o estribo: confira o cobrimento nominal da classe de agressividade (NBR 6118, 7.4.7.2).");
     }

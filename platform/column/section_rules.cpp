@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/nbr6118/design_strengths.h"
+#include "platform/numbers/number_text.h"
+
 namespace sarvo::column {
 
 namespace {
@@ -16,7 +19,18 @@ double ClearGap(double length, double count, const ColumnInput& in) {
 
 std::optional<std::string> BrokenSectionRule(SectionBox box, std::string_view label, double value,
                                              const ColumnInput& before) {
+    auto within = [&](double least, double largest) -> std::optional<std::string> {
+        if (value >= least && value <= largest) {
+            return std::nullopt;
+        }
+        return std::string(label) + " deve estar entre " + numbers::SignificantText(least, ".") + " e " +
+               numbers::SignificantText(largest, ".") + ".";
+    };
     switch (box) {
+        case SectionBox::fyk:
+            return within(nbr6118::kLeastFyk, nbr6118::kLargestFyk);
+        case SectionBox::Gms:
+            return within(nbr6118::kLeastGammaS, nbr6118::kLargestGammaS);
         case SectionBox::dl:
             if (!(value > 0 && value < std::min(before.hx, before.hy) / 2)) {
                 return "d'(cm) deve ser maior que 0 e menor que a metade da menor dimensão.";

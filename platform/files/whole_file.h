@@ -45,4 +45,15 @@ private:
 // the input itself.
 bool SameExistingFile(const std::string& first, const std::string& second);
 
+// Whether the path names a plain file, which can be read more than once, without opening
+// it: a pipe, a FIFO or a device gives its bytes once (and on Windows, opening a named
+// pipe's name takes its one client's place).
+bool IsPlainFile(const std::string& name);
+
+// Whether writing the two paths would write one file, whether it exists yet or not:
+// links followed (a dangling one to the file it would make), then the same existing
+// file, or the same folder and the same name in it ("out.csv" and "./out.csv"; on
+// Windows, names alike but for case).
+bool SameDestination(const std::string& first, const std::string& second);
+
 }  // namespace sarvo::files

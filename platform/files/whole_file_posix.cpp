@@ -208,4 +208,24 @@ bool SameExistingFile(const std::string& first, const std::string& second) {
            a.st_ino == b.st_ino;
 }
 
+bool IsPlainFile(const std::string& name) {
+    struct stat file {};
+    return ::stat(name.c_str(), &file) == 0 && S_ISREG(file.st_mode);
+}
+
+bool SameDestination(const std::string& first, const std::string& second) {
+    const std::string a = FollowLinks(first);
+    const std::string b = FollowLinks(second);
+    struct stat fileA {};
+    struct stat fileB {};
+    if (::stat(a.c_str(), &fileA) == 0 && ::stat(b.c_str(), &fileB) == 0) {
+        return fileA.st_dev == fileB.st_dev && fileA.st_ino == fileB.st_ino;
+    }
+    auto name = [](const std::string& path) {
+        const std::size_t slash = path.rfind('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    };
+    return name(a) == name(b) && SameExistingFile(FolderOf(a), FolderOf(b));
+}
+
 }  // namespace sarvo::files

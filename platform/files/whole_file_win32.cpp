@@ -201,4 +201,47 @@ bool SameExistingFile(const std::string& first, const std::string& second) {
            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
 }
 
+bool IsPlainFile(const std::string& name) {
+    // The device namespace (\\.\pipe\..., \\.\COM1) holds no plain file, and asking
+    // a named pipe's attributes would connect to it.
+    if (name.starts_with("\\\\.\\") || name.starts_with("//./")) {
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(Wide(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
+bool SameDestination(const std::string& first, const std::string& second) {
+    if (SameExistingFile(first, second)) {
+        return true;
+    }
+    const std::wstring a = FollowLink(Wide(first));
+    const std::wstring b = FollowLink(Wide(second));
+    auto split = [](const std::wstring& path) {
+        const std::size_t slash = path.find_last_of(L"\\/");
+        return slash == std::wstring::npos ? std::pair<std::wstring, std::wstring>{L".", path}
+                                           : std::pair{path.substr(0, slash + 1), path.substr(slash + 1)};
+    };
+    const auto [folderA, nameA] = split(a);
+    const auto [folderB, nameB] = split(b);
+    auto identity = [](const std::wstring& folder, BY_HANDLE_FILE_INFORMATION& info) {
+        HANDLE file = CreateFileW(folder.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        const bool known = GetFileInformationByHandle(file, &info) != 0;
+        CloseHandle(file);
+        return known;
+    };
+    BY_HANDLE_FILE_INFORMATION infoA{};
+    BY_HANDLE_FILE_INFORMATION infoB{};
+    // Windows' names are alike whatever their case.
+    return CompareStringOrdinal(nameA.c_str(), static_cast<int>(nameA.size()), nameB.c_str(),
+                                static_cast<int>(nameB.size()), TRUE) == CSTR_EQUAL &&
+           identity(folderA, infoA) && identity(folderB, infoB) &&
+           infoA.dwVolumeSerialNumber == infoB.dwVolumeSerialNumber && infoA.nFileIndexHigh == infoB.nFileIndexHigh &&
+           infoA.nFileIndexLow == infoB.nFileIndexLow;
+}
+
 }  // namespace sarvo::files

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 // The limits NBR 6118:2023 sets on a column's section and its longitudinal bars, each
 // with its clause: what the detailing notes check and the design of the bars keeps.
@@ -8,6 +9,16 @@
 // strengths in kN/cm².
 
 namespace sarvo::nbr6118 {
+
+// A limit met exactly is met. Lengths are typed to a hundredth of a millimetre at most,
+// and what binary arithmetic makes of them is off by some 1e-16 of their size
+// ((67.4 - 7.4) / 2 gives 30.000000000000004): a difference below a billionth of the
+// quantities compared is that, never a real one.
+inline constexpr double kLimitTolerance = 1e-9;
+inline bool MeetsLeast(double value, double least) {
+    return value >= least - kLimitTolerance * std::max({1.0, std::abs(value), std::abs(least)});
+}
+inline bool MeetsMost(double value, double most) { return MeetsLeast(most, value); }
 
 // 13.2.3: the least column section, 14 cm and 360 cm²; below 19 cm, γn (column_design.h).
 inline constexpr double kLeastColumnSide = 14;
@@ -39,7 +50,7 @@ inline double LargestBarSpacing(double b) { return std::min(2 * b, 40.0); }
 // 18.4.2.2 where every bar is lapped at one section: two bars side by side at each lap,
 // so the clear gap is the centre spacing less two diameters.
 inline bool LapGapHolds(double centreSpacing, double fi) {  // fi in mm
-    return centreSpacing - 2 * fi / 10 >= LeastClearGap(fi);
+    return MeetsLeast(centreSpacing - 2 * fi / 10, LeastClearGap(fi));
 }
 
 // 18.4.3: the stirrup's least diameter, a quarter of the bars' and at least 5 mm, and its

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <any>
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,13 @@
 namespace sarvo::window {
 
 enum class MessageIcon { None, Information, Warning, Critical };
+
+// What a long work and the window that waits for it share: how far the work has gone,
+// in percent, and whether the user asked it to stop.
+struct WorkProgress {
+    std::atomic<int> percent{0};
+    std::atomic<bool> cancelled{false};
+};
 
 class RunWindow {
 public:
@@ -36,6 +45,18 @@ public:
     // line. Without a title the box carries the application title.
     virtual void ShowMessage(const std::string& text, MessageIcon icon,
                              const std::optional<std::string>& title = std::nullopt) = 0;
+
+    // Runs `work`, which may take seconds, and keeps the window alive meanwhile: off the
+    // window's thread, with a box that says `text`, shows how far the work has gone and
+    // offers "Cancelar" once it has taken a moment. Returns false where the user
+    // cancelled (the work saw it in `cancelled` and stopped early). Stand-ins for the
+    // window run it on the spot.
+    virtual bool RunLongWork(const std::string& text, const std::function<void(WorkProgress&)>& work) {
+        (void)text;
+        WorkProgress progress;
+        work(progress);
+        return !progress.cancelled;
+    }
 
     // What a program keeps from one of the window's commands to the next (Sarvo Lance's
     // memo of the combinations already checked): made at its first use, the window's own,

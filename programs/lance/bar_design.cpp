@@ -115,6 +115,13 @@ std::variant<std::vector<double>, std::string> ReadDiameters(std::string_view te
         const std::string_view token = text.substr(start, i - start);
         const std::optional<double> value = numbers::ReadNumber(token, separator);
         if (!OneDecimalAtMost(token, separator) || !value || *value < 5 || *value > 40) {
+            // "12.5" typed where the separator is a comma, or the reverse: say which to use.
+            const bool comma = separator == ",";
+            const std::string_view other = comma ? "." : ",";
+            if ((comma || separator == ".") && token.find(other) != std::string_view::npos && OneDecimalAtMost(token, other) &&
+                numbers::ReadNumber(token, other)) {
+                return std::string(kDiametersRule) + (comma ? " Use vírgula" : " Use ponto") + " como separador decimal.";
+            }
             return std::string(kDiametersRule);
         }
         if (std::find(diameters.begin(), diameters.end(), *value) == diameters.end()) {
@@ -150,7 +157,7 @@ MemberInput WithBars(const MemberInput& member, const Arrangement& a) {
 
 bool WallLike(const column::ColumnInput& section) {
     const double b = std::min(section.hx, section.hy);
-    return std::max(section.hx, section.hy) > nbr6118::kWallLikeRatio * b;
+    return !nbr6118::MeetsMost(std::max(section.hx, section.hy), nbr6118::kWallLikeRatio * b);
 }
 
 std::vector<Arrangement> Candidates(const MemberInput& member, std::span<const double> diameters, double largestNSd) {
@@ -171,7 +178,7 @@ std::vector<Arrangement> Candidates(const MemberInput& member, std::span<const d
                     continue;
                 }
                 const column::ColumnSection section(m.section);
-                if (!section.Finite() || section.values().As > nbr6118::kMostSteelRatioWithLaps * Ac ||
+                if (!section.Finite() || !nbr6118::MeetsMost(section.values().As, nbr6118::kMostSteelRatioWithLaps * Ac) ||
                     column::BreaksAPrescription(column::DetailingNotes(section, largestNSd, "."))) {
                     continue;
                 }
@@ -186,7 +193,7 @@ std::vector<Arrangement> Candidates(const MemberInput& member, std::span<const d
 }
 
 BarDesign DesignBars(const MemberInput& member, std::span<const Combination> combinations,
-                     std::span<const double> diameters) {
+                     std::span<const double> diameters, window::WorkProgress* progress) {
     BarDesign design;
     if (WallLike(member.section)) {
         design.outcome = BarDesign::Outcome::WallLike;
@@ -214,6 +221,13 @@ BarDesign DesignBars(const MemberInput& member, std::span<const Combination> com
         }
         std::optional<std::pair<Arrangement, Trial>> best;
         for (std::size_t i = start; i < end; ++i) {
+            if (progress != nullptr) {
+                if (progress->cancelled) {
+                    design.outcome = BarDesign::Outcome::Cancelled;
+                    return design;
+                }
+                progress->percent = static_cast<int>(100 * i / candidates.size());
+            }
             const Trial trial = Check(WithBars(member, candidates[i]), combinations, gammaN, firstToTry, false);
             if (trial.passes && (!best || Larger(FactorOf(trial), FactorOf(best->second)))) {
                 best = {candidates[i], trial};

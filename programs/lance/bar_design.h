@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/window/run_window.h"
 #include "programs/lance/member_check.h"
 
 // The design of a member's longitudinal bars: of every arrangement its diameters and the
@@ -59,7 +60,7 @@ std::vector<Arrangement> Candidates(const MemberInput& member, std::span<const d
 bool WallLike(const column::ColumnInput& section);
 
 struct BarDesign {
-    enum class Outcome { Designed, NonePasses, NoCandidate, WallLike };
+    enum class Outcome { Designed, NonePasses, NoCandidate, WallLike, Cancelled };
     Outcome outcome = Outcome::NoCandidate;
     // The design, or where none passes the heaviest candidate; with the governing case of
     // the member's check under it.
@@ -69,7 +70,8 @@ struct BarDesign {
 };
 
 // Designs the bars of `member` (the typed d' and fi in its section) under `combinations`.
+// With `progress`, tells how far it has gone and stops (Cancelled) when asked to.
 BarDesign DesignBars(const MemberInput& member, std::span<const Combination> combinations,
-                     std::span<const double> diameters);
+                     std::span<const double> diameters, window::WorkProgress* progress = nullptr);
 
 }  // namespace sarvo::lance

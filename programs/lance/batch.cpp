@@ -4,6 +4,7 @@
 
 #include "platform/files/whole_file.h"
 #include "programs/lance/batch_file.h"
+#include "programs/lance/batch_layout.h"
 #include "programs/lance/batch_rows.h"
 #include "programs/lance/batch_run.h"
 #include "programs/lance/batch_summary.h"
@@ -14,20 +15,21 @@ namespace sarvo::lance {
 namespace {
 
 // Rows read, checked on every core and written before the next are read: so many, or
-// so many bytes of them.
+// so many bytes of them (their fields counted in), whichever comes first.
 constexpr std::size_t kRowsAtATime = 4096;
 constexpr std::size_t kBytesAtATime = 2 << 20;
 
 // Reads, checks and writes the rows a chunk at a time, each element's rows told to the
 // summary where there is one; whether some row was refused.
-bool CheckFile(const std::string& input, const InputFile& file, files::WholeFileWriter& out,
+bool CheckFile(const InputSource& input, const InputFile& file, files::WholeFileWriter& out,
                ElementSummaries* summaries, const BatchConsole& console, unsigned threads) {
     const Dialect& d = file.dialect;
-    std::ifstream in = OpenInput(input);
-    CsvReader reader(in, d.delimiter, kRecordLimits);
+    const OutputLayout layout(file, ResultColumnNames(file.columns));
+    const std::unique_ptr<std::istream> in = input.Open();
+    CsvReader reader(*in, d.delimiter, kRecordLimits);
     CsvRecord record;
     reader.Next(record);  // the header, written with the results' names
-    out.Write(file.header + ResultColumnNames(file.columns, d) + "\r\n");
+    out.Write(layout.Header(file) + "\r\n");
 
     std::vector<CsvRecord> records;
     std::vector<RowOutcome> outcomes;
@@ -40,30 +42,30 @@ bool CheckFile(const std::string& input, const InputFile& file, files::WholeFile
         std::size_t bytes = 0;
         while (records.size() < kRowsAtATime && bytes < kBytesAtATime && (more = reader.Next(record))) {
             if (!record.raw.empty()) {  // a blank line is no row
-                bytes += record.raw.size();
+                bytes += 2 * record.raw.size() + sizeof(std::uint32_t) * record.FieldCount();
                 records.push_back(std::move(record));
             }
         }
         if (reader.Problem() != CsvProblem::None) {
-            throw BatchFailure{RecordProblemText(input, reader)};  // the file changed since it was read
+            throw BatchFailure{RecordProblemText(input.Path(), reader)};  // the file changed since it was read
         }
         outcomes.resize(records.size());
-        OnEveryCore(records.size(), threads, [&](std::size_t i) { outcomes[i] = CheckRow(records[i], file.columns, d); });
+        OnEveryCore(records.size(), threads, [&](std::size_t i) { outcomes[i] = CheckRow(records[i], file); });
         text.clear();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const RowOutcome& row = outcomes[i];
-            text += records[i].raw + std::string(row.missing, d.delimiter) + row.fields + "\r\n";
+            text += layout.Row(records[i], row.values, d) + "\r\n";
             refused = refused || row.refusal.has_value();
-            if (summaries != nullptr && records[i].fields.size() == file.columns.count) {
-                summaries->Add(records[i].line, ElementOf(records[i], file.columns), row);
+            if (summaries != nullptr) {
+                summaries->Add(records[i].line, ElementOf(records[i], file.columns, d.utf8), row);
             }
         }
         out.Write(text);
         done += records.size();
         progress.Done(done);
     }
-    if (in.bad()) {
-        throw BatchFailure{"Não foi possível ler " + input + "."};
+    if (in->bad()) {
+        throw BatchFailure{"Não foi possível ler " + input.Path() + "."};
     }
     progress.End();
     return refused;
@@ -74,13 +76,16 @@ bool CheckFile(const std::string& input, const InputFile& file, files::WholeFile
 int RunBatch(const std::string& input, const std::string& output, const std::optional<std::string>& summary,
              const BatchConsole& console, unsigned threads) {
     return ReportingFailures(console, output, [&](std::string& failing) {
-        OpenInput(input);
+        const InputSource source(input);
         CheckOutputs(input, output, summary);
-        const InputFile file = ScanInput(input, false);
-        files::WholeFileWriter out(output);
+        ScanOptions options;
+        options.gathering = summary.has_value();
+        options.written.assign(kResultNames.begin(), kResultNames.end());
+        const InputFile file = ScanInput(source, options);
+        OutputFiles outputs(output, summary, failing);
         ElementSummaries summaries;
-        bool refused = CheckFile(input, file, out, summary ? &summaries : nullptr, console, threads);
-        CommitOutputs(out, output, summary, summary ? summaries.Bytes(file) : std::string(), failing);
+        bool refused = CheckFile(source, file, outputs.Output(), summary ? &summaries : nullptr, console, threads);
+        outputs.Commit(summary ? summaries.Bytes(file) : std::string());
         refused = refused || (summary && summaries.AnyDiffer());
         return refused ? kBatchRowsRefused : kBatchAllChecked;
     });

@@ -19,6 +19,8 @@
 namespace sarvo::lance {
 
 inline constexpr std::size_t kLargestDesignFile = 16 << 20;
+// A building's file has far fewer rows: beyond, memory and time would follow the rows.
+inline constexpr std::size_t kMostDesignRows = 1000000;
 
 // Returns the exit status: 0 when every element got its design, 2 when some did not, 1
 // when a file could not be read or written (its message given to `console`, nothing

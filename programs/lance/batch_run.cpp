@@ -30,19 +30,25 @@ void OnEveryCore(std::size_t count, unsigned threads, const std::function<void(s
     }
 }
 
-void CommitOutputs(files::WholeFileWriter& out, const std::string& output, const std::optional<std::string>& summary,
-                   std::string_view summaryBytes, std::string& failing) {
-    std::optional<files::WholeFileWriter> summaryOut;
+OutputFiles::OutputFiles(const std::string& output, const std::optional<std::string>& summary, std::string& failing)
+    : failing_(failing), outputName_(output), summaryName_(summary), output_((failing = output, output)) {
     if (summary) {
-        failing = *summary;
-        summaryOut.emplace(*summary);
-        summaryOut->Write(summaryBytes);
+        failing_ = *summary;
+        summary_.emplace(*summary);
     }
-    failing = output;
-    out.Commit();
-    if (summaryOut) {
-        failing = *summary;
-        summaryOut->Commit();
+    failing_ = output;
+}
+
+void OutputFiles::Commit(std::string_view summaryBytes) {
+    if (summary_) {
+        failing_ = *summaryName_;
+        summary_->Write(summaryBytes);
+    }
+    failing_ = outputName_;
+    output_.Commit();
+    if (summary_) {
+        failing_ = *summaryName_;
+        summary_->Commit();
     }
 }
 

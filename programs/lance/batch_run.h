@@ -19,10 +19,25 @@ namespace sarvo::lance {
 // taking the next index not yet taken.
 void OnEveryCore(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& job);
 
-// Writes the summary's bytes (when one is asked), then puts the output in place and the
-// summary after it. `failing` names the file at work, for the message should one fail.
-void CommitOutputs(files::WholeFileWriter& out, const std::string& output, const std::optional<std::string>& summary,
-                   std::string_view summaryBytes, std::string& failing);
+// SAIDA and, where one is asked, RESUMO: both begun before either is written, so that a
+// folder that is missing or may not be written is found before any work, and put in
+// place one after the other once both are whole. `failing` names the file at work, for
+// the message should one fail.
+class OutputFiles {
+public:
+    OutputFiles(const std::string& output, const std::optional<std::string>& summary, std::string& failing);
+    files::WholeFileWriter& Output() { return output_; }
+    // Writes the summary's bytes (where one is asked), then puts the output in place and
+    // the summary after it.
+    void Commit(std::string_view summaryBytes);
+
+private:
+    std::string& failing_;
+    std::string outputName_;
+    std::optional<std::string> summaryName_;
+    files::WholeFileWriter output_;
+    std::optional<files::WholeFileWriter> summary_;
+};
 
 // Runs a batch's work, given the name of the file it writes (which it keeps up to
 // date), and tells the user why it failed: its status, or kBatchFileError then.

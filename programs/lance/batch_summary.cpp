@@ -23,9 +23,6 @@ std::string_view SectionColumnText(std::optional<SectionKind> kind) {
 void ElementSummaries::Add(std::size_t line, ElementKey key, const RowOutcome& row) {
     auto [found, added] = index_.try_emplace(std::move(key), elements_.size());
     if (added) {
-        if (elements_.size() == kMostElements) {
-            throw BatchFailure{"Mais de " + std::to_string(kMostElements) + " elementos para o resumo."};
-        }
         Element element;
         element.key = found->first;
         elements_.push_back(std::move(element));
@@ -34,13 +31,17 @@ void ElementSummaries::Add(std::size_t line, ElementKey key, const RowOutcome& r
     if (row.refusal && !e.refused) {
         e.refused = {line, *row.refusal};
     }
+    if (row.member && !e.read) {
+        e.read = row.member;
+    }
     if (!row.checked) {
         return;
     }
     const CheckedRow& c = *row.checked;
+    const MemberInput& member = *row.member;
     if (!e.section) {
-        e.section = {line, c.member};
-    } else if (!e.differ && !(e.section->second == c.member)) {
+        e.section = {line, member};
+    } else if (!e.differ && !(e.section->second == member)) {
         e.differ = {e.section->first, line};
     }
     e.largestNSd = std::max(e.largestNSd, c.NSd);
@@ -51,10 +52,11 @@ void ElementSummaries::Add(std::size_t line, ElementKey key, const RowOutcome& r
     }
 }
 
-void ElementSummaries::SetVerdict(const ElementKey& key, std::string message) {
+void ElementSummaries::SetUndesigned(const ElementKey& key, std::string message) {
     const auto found = index_.find(key);
     if (found != index_.end()) {
         elements_[found->second].verdict = std::move(message);
+        elements_[found->second].bars = false;
     }
 }
 
@@ -66,7 +68,7 @@ std::string ElementSummaries::Bytes(const InputFile& input) const {
     const Dialect& d = input.dialect;
     const std::string delimiter(1, d.delimiter);
     const bool pavimento = input.columns.pavimento.has_value();
-    std::string text = input.header.starts_with("\xEF\xBB\xBF") ? "\xEF\xBB\xBF" : "";
+    std::string text = input.header.raw.starts_with(kUtf8Mark) ? "\xEF\xBB\xBF" : "";
     text += "Elemento" + (pavimento ? delimiter + "Pavimento" : "");
     for (const std::string_view name : {"hx (cm)", "hy (cm)", "fck (MPa)", "fi (mm)", "nx", "ny", "As (cm2)",
                                         "rho (%)", "gaman", "Combinacao", "Secao", "FS", "Resultado", "Prescricoes",
@@ -89,14 +91,21 @@ std::string ElementSummaries::Bytes(const InputFile& input) const {
         } else {
             verdict = e.adequate ? "satisfatória" : "não satisfatória";
         }
-        if (!e.section) {
+        const MemberInput* member = e.section ? &e.section->second : e.read ? &*e.read : nullptr;
+        if (member == nullptr) {
             text += std::string(12, d.delimiter) + field(Encoded(verdict, d)) + std::string(2, d.delimiter) + "\r\n";
             continue;
         }
-        const column::ColumnInput& in = e.section->second.section;
+        const column::ColumnInput& in = member->section;
+        text += number(in.hx) + number(in.hy) + number(in.fck);
+        if (!e.bars) {
+            text += std::string(5, d.delimiter) + number(nbr6118::GammaN(std::min(in.hx, in.hy))) +
+                    std::string(3, d.delimiter) + field(Encoded(verdict, d)) + std::string(2, d.delimiter) + "\r\n";
+            continue;
+        }
         const column::ColumnSection section(in);
         const double As = section.values().As;
-        text += number(in.hx) + number(in.hy) + number(in.fck) + number(in.fi) + number(in.nx) + number(in.ny);
+        text += number(in.fi) + number(in.nx) + number(in.ny);
         text += number(As) + number(100 * As / (in.hx * in.hy));
         text += number(nbr6118::GammaN(std::min(in.hx, in.hy)));
         if (e.weakest) {

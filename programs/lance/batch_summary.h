@@ -17,19 +17,15 @@
 
 namespace sarvo::lance {
 
-// More elements than a building has: beyond, the summary is refused (memory stays
-// bounded whatever the file).
-inline constexpr std::size_t kMostElements = 100000;
-
 class ElementSummaries {
 public:
     // Adds a row, in the file's order; `line` is its line in the file (the header's 1).
-    // Throws BatchFailure past kMostElements.
+    // The file's scan has bounded the elements (kMostElements).
     void Add(std::size_t line, ElementKey key, const RowOutcome& row);
 
     // Gives the element `key` (already added) this verdict instead of its rows': the
-    // message of why its bars have no design.
-    void SetVerdict(const ElementKey& key, std::string message);
+    // message of why its bars have no design. Its section stays, its bars are left out.
+    void SetUndesigned(const ElementKey& key, std::string message);
 
     // Whether some element's rows differ in a section value.
     bool AnyDiffer() const;
@@ -42,6 +38,8 @@ private:
     struct Element {
         ElementKey key;
         std::optional<std::pair<std::size_t, MemberInput>> section;  // its first checked row's
+        std::optional<MemberInput> read;  // its first row's that was read, where none was checked
+        bool bars = true;                 // whether its bars are told
         std::optional<std::pair<std::size_t, std::size_t>> differ;   // the first row that differs from it
         std::optional<std::pair<std::size_t, std::string>> refused;  // its first refused row
         std::optional<std::string> verdict;  // what stands in for the rows' verdict

@@ -2,10 +2,71 @@
 
 namespace sarvo::lance {
 
+std::string_view CsvRecord::Field(std::size_t i) const {
+    if (i >= ends_.size()) {
+        return {};
+    }
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(text_).substr(begin, ends_[i] - begin);
+}
+
+std::vector<std::string> CsvRecord::Fields() const {
+    std::vector<std::string> fields;
+    fields.reserve(ends_.size());
+    for (std::size_t i = 0; i < ends_.size(); ++i) {
+        fields.emplace_back(Field(i));
+    }
+    return fields;
+}
+
+bool SplitFields(CsvRecord& record, char delimiter, std::size_t mostFields) {
+    record.text_.clear();
+    record.ends_.clear();
+    std::string_view raw = record.raw;
+    if (record.line == 1 && raw.starts_with(kUtf8Mark)) {
+        raw.remove_prefix(kUtf8Mark.size());
+    }
+    // Where the next byte falls: at a field's start, inside an unquoted one, inside a
+    // quoted one, or just after a quote inside a quoted one (its end, or a doubled quote).
+    enum { kStart, kUnquoted, kQuoted, kQuoteSeen } state = kStart;
+    for (const char byte : raw) {
+        if (byte == delimiter && state != kQuoted) {
+            if (record.ends_.size() + 1 == mostFields) {
+                return false;
+            }
+            record.ends_.push_back(static_cast<std::uint32_t>(record.text_.size()));
+            state = kStart;
+        } else if (state == kStart && byte == '"') {
+            state = kQuoted;
+        } else if (state == kQuoted && byte == '"') {
+            state = kQuoteSeen;
+        } else {
+            record.text_ += byte;
+            if (state == kStart || state == kQuoteSeen) {
+                // A doubled quote keeps the quotes open; past the closing quote, all is text.
+                state = state == kQuoteSeen && byte == '"' ? kQuoted : kUnquoted;
+            }
+        }
+    }
+    record.ends_.push_back(static_cast<std::uint32_t>(record.text_.size()));
+    return true;
+}
+
 CsvReader::CsvReader(std::istream& in, char delimiter, CsvLimits limits)
     : in_(*in.rdbuf()), delimiter_(delimiter), limits_(limits) {}
 
 bool CsvReader::Next(CsvRecord& record) {
+    if (!NextRaw(record)) {
+        return false;
+    }
+    if (!SplitFields(record, delimiter_, limits_.mostFields)) {
+        problem_ = CsvProblem::TooManyFields;
+        return false;
+    }
+    return true;
+}
+
+bool CsvReader::NextRaw(CsvRecord& record) {
     using Traits = std::char_traits<char>;
     if (problem_ != CsvProblem::None) {
         return false;
@@ -15,11 +76,13 @@ bool CsvReader::Next(CsvRecord& record) {
         return false;
     }
     record.raw.clear();
-    record.fields.assign(1, std::string());
     record.line = ++line_;
-    // Where the next byte falls: at a field's start, inside an unquoted one, inside a
-    // quoted one, or just after a quote inside a quoted one (its end, or a doubled quote).
+    // Where the next byte falls, as SplitFields has it: only whether it is inside quotes
+    // matters to where the record ends; the fields are counted as they go, so that a
+    // record of a million is stopped early.
     enum { kStart, kUnquoted, kQuoted, kQuoteSeen } state = kStart;
+    std::size_t fields = 1;
+    std::size_t markLeft = line_ == 1 ? kUtf8Mark.size() : 0;
     for (; c != Traits::eof(); c = in_.sbumpc()) {
         const char byte = Traits::to_char_type(c);
         if (state != kQuoted && (byte == '\r' || byte == '\n')) {
@@ -33,24 +96,28 @@ bool CsvReader::Next(CsvRecord& record) {
             return false;
         }
         record.raw += byte;
-        const bool delimits = byte == delimiter_ && state != kQuoted;
-        if (delimits) {
-            if (record.fields.size() == limits_.mostFields) {
+        if (markLeft > 0) {
+            if (byte == kUtf8Mark[kUtf8Mark.size() - markLeft]) {
+                --markLeft;  // the file's mark: the first field starts after it
+                continue;
+            }
+            if (markLeft < kUtf8Mark.size()) {
+                state = kUnquoted;  // a part of a mark is text of the field
+            }
+            markLeft = 0;
+        }
+        if (byte == delimiter_ && state != kQuoted) {
+            if (++fields > limits_.mostFields) {
                 problem_ = CsvProblem::TooManyFields;
                 return false;
             }
-            record.fields.emplace_back();
             state = kStart;
         } else if (state == kStart && byte == '"') {
             state = kQuoted;
         } else if (state == kQuoted && byte == '"') {
             state = kQuoteSeen;
-        } else {
-            record.fields.back() += byte;
-            if (state == kStart || state == kQuoteSeen) {
-                // A doubled quote keeps the quotes open; past the closing quote, all is text.
-                state = state == kQuoteSeen && byte == '"' ? kQuoted : kUnquoted;
-            }
+        } else if (state == kStart || state == kQuoteSeen) {
+            state = state == kQuoteSeen && byte == '"' ? kQuoted : kUnquoted;
         }
     }
     if (state == kQuoted) {
@@ -91,6 +158,14 @@ std::string QuotedField(std::string_view field, char delimiter) {
         }
     }
     return quoted + "\"";
+}
+
+std::string JoinedRecord(const std::vector<std::string>& fields, char delimiter) {
+    std::string text;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        text += (i == 0 ? "" : std::string(1, delimiter)) + QuotedField(fields[i], delimiter);
+    }
+    return text;
 }
 
 }  // namespace sarvo::lance

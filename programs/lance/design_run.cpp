@@ -53,7 +53,7 @@ int BarsNeedingTies(const column::ColumnInput& in) {
     for (const auto& [length, count] : {std::pair{in.hx, in.nx}, std::pair{in.hy, in.ny}}) {
         const double spacing = (length - 2 * in.dl) / (count - 1);
         for (int k = 1; k + 1 < count; ++k) {
-            bars += 2 * (std::min(k, count - 1 - k) * spacing > reach);
+            bars += 2 * !nbr6118::MeetsMost(std::min(k, count - 1 - k) * spacing, reach);
         }
     }
     return bars;
@@ -78,6 +78,8 @@ std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput&
     const std::string count = CombinationsText(combinations.size());
     const std::vector<double> list(diameters.begin(), diameters.end());
     switch (design.outcome) {
+        case BarDesign::Outcome::Cancelled:
+            return {};
         case BarDesign::Outcome::WallLike:
             return {"Pilar-parede: o dimensionamento automático não se aplica (NBR 6118, 18.5)."};
         case BarDesign::Outcome::NoCandidate:
@@ -117,7 +119,7 @@ std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput&
     return lines;
 }
 
-DesignRun RunDesign(const BoxTexts& texts, std::string_view sep) {
+DesignRun RunDesign(const BoxTexts& texts, std::string_view sep, window::WorkProgress* progress) {
     auto refused = [](std::string message) { return DesignRun{std::nullopt, {std::move(message), window::MessageIcon::Critical}}; };
     // The bars are the design's to give: any two bars a face stand in for the typed ones.
     BoxTexts withoutBars = texts;
@@ -137,7 +139,10 @@ DesignRun RunDesign(const BoxTexts& texts, std::string_view sep) {
         return refused(*broken);
     }
     const std::vector<double>& list = std::get<std::vector<double>>(diameters);
-    const BarDesign design = DesignBars(member, combinations, list);
+    const BarDesign design = DesignBars(member, combinations, list, progress);
+    if (design.outcome == BarDesign::Outcome::Cancelled) {
+        return {};
+    }
     const std::vector<std::string> lines = DesignLines(design, member, combinations, list, sep);
     std::string text;
     for (const std::string& line : lines) {

@@ -23,7 +23,9 @@ struct DesignRun {
     window::Message message;
 };
 
-DesignRun RunDesign(const BoxTexts& texts, std::string_view decimalSeparator);
+// With `progress` (a window waiting on it), tells how far it has gone and stops when
+// asked to: then nothing is typed and the message is empty.
+DesignRun RunDesign(const BoxTexts& texts, std::string_view decimalSeparator, window::WorkProgress* progress = nullptr);
 
 // The lines that say what a design found (its outcome's), each without a line end; the
 // first of a design names its arrangement, the last "Estribos: ...".

@@ -70,7 +70,8 @@ std::string HelpText() {
         "as combinações e às prescrições da armadura longitudinal, com As até 4 % de Ac e o espaçamento livre "
         "mantido onde todas as barras se emendam na mesma seção; põe fi, nx, ny e d' nas caixas como se digitados "
         "(Ctrl+Z desfaz cada um), não grava nada, e diz o menor estribo, o seu espaçamento e as barras que pedem "
-        "estribos suplementares, que não são dimensionados;",
+        "estribos suplementares, que não são dimensionados; um dimensionamento demorado mostra o andamento e pode "
+        "ser cancelado;",
         "Clique em Calcular para gravar SarvoLance.txt e SarvoLance.svg; cada cálculo substitui os arquivos "
         "anteriores; o relatório traz as hipóteses do cálculo, os momentos resistentes MxRd e MyRd de cada seção e "
         "da envoltória, e uma linha por combinação no resumo;",
@@ -82,7 +83,8 @@ std::string HelpText() {
         "RESUMO.csv uma linha por elemento (Elemento e Pavimento), com o caso mais desfavorável;",
         "sarvo-lance --dimensionar ENTRADA.csv SAIDA.csv [RESUMO.csv] dimensiona as barras de cada elemento com "
         "todas as suas linhas (fi, nx e ny podem faltar; a coluna Bitolas é opcional) e grava cada linha com fi, "
-        "nx, ny e d' do dimensionamento, As, rho e a verificação desse arranjo;",
+        "nx, ny e d' do dimensionamento, As, rho e a verificação desse arranjo; um elemento sem dimensionamento "
+        "mantém os da entrada, e a saída, corrigida, pode ser dimensionada de novo;",
         "Clique Sair para fechar o programa.",
     });
 }
@@ -100,7 +102,14 @@ std::string AboutText() {
 
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
     if (command == window::MenuCommand::Design) {
-        const DesignRun run = RunDesign(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator);
+        // A member of many combinations and a large section takes seconds: the window
+        // waits on it alive, and the user may stop it.
+        const BoxTexts texts = window::ReadBoxTexts<kBoxCount>(window);
+        DesignRun run;
+        if (!window.RunLongWork("Dimensionando as barras do pilar...",
+                                [&](window::WorkProgress& progress) { run = RunDesign(texts, decimalSeparator, &progress); })) {
+            return;  // cancelled: the boxes as they were
+        }
         if (run.typed) {
             // Typed over, so that the picture follows and Ctrl+Z brings each back.
             const Box boxes[] = {Box::fi, Box::nx, Box::ny, Box::dl};

@@ -1,12 +1,16 @@
 #include "renderers/qt/program_window.h"
 
+#include <algorithm>
+#include <atomic>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,7 +23,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QScreen>
+#include <QTimer>
 
 #include "renderers/qt/bounded_boxes.h"
 #include "renderers/qt/picture_box.h"
@@ -359,6 +365,39 @@ void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon ico
     box.setEscapeButton(QMessageBox::Ok);
     FitToScreen(box, screen());
     presenter_(box);
+}
+
+bool ProgramWindow::RunLongWork(const std::string& text, const std::function<void(window::WorkProgress&)>& work) {
+    window::WorkProgress progress;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        work(progress);
+        done = true;
+    });
+    // The box shows itself once the work has taken half a second; until the work ends
+    // the window's events go on, its input held by the box.
+    QProgressDialog box(QString::fromStdString(text), QStringLiteral("Cancelar"), 0, 100, this);
+    box.setWindowTitle(windowTitle());
+    box.setWindowModality(Qt::WindowModal);
+    box.setMinimumDuration(500);
+    box.setAutoReset(false);
+    box.setAutoClose(false);
+    QEventLoop loop;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (box.wasCanceled()) {
+            progress.cancelled = true;
+        } else {
+            box.setValue(std::min(progress.percent.load(), 99));
+        }
+        if (done) {
+            loop.quit();
+        }
+    });
+    timer.start(20);
+    loop.exec();
+    worker.join();
+    return !progress.cancelled;
 }
 
 void ProgramWindow::SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "renderers/win/long_work.h"
 #include "renderers/win/message_box.h"
 #include "renderers/win/picture_box.h"
 #include "renderers/win/resource.h"
@@ -429,6 +430,14 @@ void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon ico
     }
     const std::wstring wideTitle = Utf8ToWide(title ? std::string_view(*title) : window::kApplicationTitle);
     presenter_(window_, Utf8ToWide(text), wideTitle, type);
+}
+
+bool ProgramWindow::RunLongWork(const std::string& text, const std::function<void(window::WorkProgress&)>& work) {
+    std::wstring title(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
+    title.resize(static_cast<std::size_t>(GetWindowTextW(window_, title.data(), static_cast<int>(title.size()))));
+    const bool ended = RunWithProgress(window_, title, Utf8ToWide(text), work);
+    ShowWaitCursor(true);  // the run goes on until its message
+    return ended;
 }
 
 LRESULT CALLBACK ProgramWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

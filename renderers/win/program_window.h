@@ -52,6 +52,7 @@ public:
     void TypeFieldText(int input, const std::string& text) override;
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
+    bool RunLongWork(const std::string& text, const std::function<void(window::WorkProgress&)>& work) override;
 
     void SetMessagePresenter(MessagePresenter presenter) { presenter_ = std::move(presenter); }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/column/detailing_notes.h"
+#include "platform/nbr6118/detailing_limits.h"
 
 namespace sarvo::column {
 namespace {
@@ -62,6 +63,47 @@ TEST(DetailingNotes, EachLimitAndItsKind) {
         const bool breaks = c.what == std::string("12 x 30") || c.what == std::string("10 fi 32 in 20 x 50");
         EXPECT_EQ(BreaksAPrescription(notes), breaks) << c.what;
     }
+}
+
+// A limit met exactly is met, though binary arithmetic lands a hair on its wrong side;
+// a hundredth of a millimetre past it is broken. Each pair: the section on the limit,
+// then just past it, and the note's start.
+TEST(DetailingNotes, ALimitMetExactlyIsMet) {
+    const struct {
+        const char* what;
+        ColumnInput exact;
+        ColumnInput past;
+        const char* note;
+    } cases[] = {
+        // (16.56 − 8) / 2 − 2 computes as 2.2799999999999994.
+        {"clear gap of 2.28 cm", Section(16.56, 50, 4, 20, 3, 5), Section(16.55, 50, 4, 20, 3, 5),
+         "Espaçamento livre entre barras menor que"},
+        // (67.4 − 7.4) / 2 computes as 30.000000000000004 = 2 · 15.
+        {"centre spacing of 2 b", Section(15, 67.4, 3.7, 10, 2, 3), Section(15, 67.41, 3.7, 10, 2, 3),
+         "Espaçamento entre eixos de barras maior que"},
+        // 10 · 15.04 / 8 computes as 18.799999999999997.
+        {"fi of b / 8", Section(15.04, 50, 4, 18.8, 2, 5), Section(15.04, 50, 4, 18.81, 2, 5),
+         "Diâmetro maior que 1/8"},
+        {"larger side 5 b", Section(14.4, 72, 4, 12.5, 2, 6), Section(14.4, 72.01, 4, 12.5, 2, 6),
+         "Maior dimensão maior que 5 vezes"},
+        {"cover of 2.5 cm", Section(20, 50, 3.1, 12, 2, 5), Section(20, 50, 3.09, 12, 2, 5), "Cobrimento"},
+    };
+    auto has = [](const ColumnInput& input, const char* note) {
+        for (const DetailingNote& n : DetailingNotes(ColumnSection(input), 100, ".")) {
+            if (n.text.starts_with(note)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(has(c.exact, c.note)) << c.what;
+        EXPECT_TRUE(has(c.past, c.note)) << c.what;
+    }
+    // Every bar lapped at one section: (16.56 − 7) / 2 − 2 · 1.25 computes as
+    // 2.2799999999999994 against 2.28.
+    EXPECT_TRUE(nbr6118::LapGapHolds((16.56 - 7) / 2, 12.5));
+    EXPECT_FALSE(nbr6118::LapGapHolds((16.55 - 7) / 2, 12.5));
 }
 
 }  // namespace

@@ -8,10 +8,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -90,6 +95,38 @@ TEST_F(KindsWindowTest, EnterInABoxOfOneLineRunsAndReadsEveryKind) {
     EXPECT_EQ(shown[0], "2,5|P1.A|A 1\n|Curvatura aproximada");
     QTest::keyClick(Find<QLineEdit>("txtNumber"), Qt::Key_Enter);
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// A long work keeps the window alive: past half a second a box shows how far it has
+// gone, and its "Cancelar" reaches the work, which stops; a short one shows no box.
+TEST_F(KindsWindowTest, ALongWorkShowsItsProgressAndCanBeCancelled) {
+    bool boxSeen = false;
+    QTimer canceller;
+    QObject::connect(&canceller, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            boxSeen = true;
+            EXPECT_EQ(box->labelText(), "Trabalhando...");
+            box->findChild<QPushButton*>()->click();
+        }
+    });
+    canceller.start(50);
+    int steps = 0;
+    // Until cancelled, or a minute: the test fails on the time it takes, never hangs.
+    const bool ended = window.RunLongWork("Trabalhando...", [&](window::WorkProgress& progress) {
+        for (; !progress.cancelled && steps < 6000; ++steps) {
+            progress.percent = steps % 100;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    canceller.stop();
+    EXPECT_TRUE(boxSeen);
+    EXPECT_FALSE(ended);
+    EXPECT_LT(steps, 6000);
+
+    boxSeen = false;
+    canceller.start(50);
+    EXPECT_TRUE(window.RunLongWork("Trabalhando...", [](window::WorkProgress& progress) { progress.percent = 50; }));
+    EXPECT_FALSE(boxSeen);
 }
 
 }  // namespace

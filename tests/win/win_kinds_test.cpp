@@ -6,7 +6,10 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -126,6 +129,42 @@ TEST_F(WinKindsTest, EnterInABoxOfOneLineRunsAndReadsEveryKind) {
     EXPECT_EQ(shown.size(), 1u) << "Enter in a choice box does not run";
     Press(window.Control("txtNumber"), VK_RETURN, L'\r');
     EXPECT_EQ(shown.size(), 2u);
+}
+
+// A long work keeps the window alive: past half a second a box shows how far it has
+// gone, and its "Cancelar" reaches the work, which stops; a short one shows no box. The
+// user's click is a message posted to the box, from another thread.
+TEST_F(WinKindsTest, ALongWorkShowsItsProgressAndCanBeCancelled) {
+    std::atomic<bool> testing{true};
+    std::atomic<bool> boxSeen{false};
+    std::thread user([&] {
+        while (testing) {
+            if (HWND box = FindWindowW(L"SarvoProgressBox", nullptr); box != nullptr && IsWindowVisible(box)) {
+                boxSeen = true;
+                EXPECT_EQ(GetWindow(box, GW_OWNER), window.Handle());
+                PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    int steps = 0;
+    // Until cancelled, or a minute: the test fails on the time it takes, never hangs.
+    const bool ended = window.RunLongWork("Trabalhando...", [&](window::WorkProgress& progress) {
+        for (; !progress.cancelled && steps < 6000; ++steps) {
+            progress.percent = steps % 100;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_TRUE(boxSeen);
+    EXPECT_FALSE(ended);
+    EXPECT_LT(steps, 6000);
+    EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+
+    boxSeen = false;
+    EXPECT_TRUE(window.RunLongWork("Trabalhando...", [](window::WorkProgress& progress) { progress.percent = 50; }));
+    testing = false;
+    user.join();
+    EXPECT_FALSE(boxSeen);
 }
 
 }  // namespace

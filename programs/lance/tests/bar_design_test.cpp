@@ -111,6 +111,7 @@ TEST(BarDesign, TheDiametersText) {
         const char* text;
         const char* separator;
         std::vector<double> diameters;  // none: refused
+        const char* hint = "";          // after the rule, where the other separator was typed
     } cases[] = {
         {"10 12,5 16 20 25 32", ",", {10, 12.5, 16, 20, 25, 32}},
         {"10;12.5; 16\t20", ".", {10, 12.5, 16, 20}},
@@ -119,7 +120,8 @@ TEST(BarDesign, TheDiametersText) {
         {"4", ".", {}},
         {"41", ".", {}},
         {"1e1", ".", {}},
-        {"12.5", ",", {}},
+        {"12.5", ",", {}, " Use vírgula como separador decimal."},
+        {"10 12,5", ".", {}, " Use ponto como separador decimal."},
         {"", ".", {}},
         {"5 6 7 8 9 10 11 12 13 14 15 16 17", ".", {}},
     };
@@ -127,7 +129,7 @@ TEST(BarDesign, TheDiametersText) {
         const auto read = ReadDiameters(c.text, c.separator);
         if (c.diameters.empty()) {
             EXPECT_EQ(std::get<std::string>(read), "Bitolas: use diâmetros de 5 a 40 mm, com até uma casa decimal, "
-                                                   "separados por espaços ou ponto e vírgula.")
+                                                   "separados por espaços ou ponto e vírgula." + std::string(c.hint))
                 << c.text;
         } else {
             EXPECT_EQ(std::get<std::vector<double>>(read), c.diameters) << c.text;
@@ -181,7 +183,7 @@ TEST(DesignRun, TheBoxesToTypeAndTheMessage) {
          "Nenhum arranjo com as bitolas 10; 12,5; 16; 20; 25; 32 mm atende às prescrições da norma nesta seção.",
          window::MessageIcon::Warning},
         {{{Box::diameters, "10 12.5"}}, "Bitolas: use diâmetros de 5 a 40 mm, com até uma casa decimal, separados por "
-                                        "espaços ou ponto e vírgula.",
+                                        "espaços ou ponto e vírgula. Use vírgula como separador decimal.",
          window::MessageIcon::Critical},
         {{{Box::nx, "x"}, {Box::lex, "900"}}, "lambda de x = 155,8846 passa de 90: os métodos aproximados não se aplicam "
                                               "(NBR 6118, 15.8.3.3).",

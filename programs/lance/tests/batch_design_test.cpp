@@ -10,6 +10,7 @@
 
 #include "programs/lance/batch.h"
 #include "programs/lance/batch_design.h"
+#include "programs/lance/csv_records.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
@@ -30,17 +31,12 @@ DesignRunResult Design(const std::string& input, std::optional<std::string> summ
     return run;
 }
 
-// The fields of a line of ';' with no quotes.
+// The fields of a line of ';', unquoted.
 std::vector<std::string> Fields(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (const char c : line) {
-        if (c == ';') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
+    CsvRecord record;
+    record.raw = line;
+    SplitFields(record, ';', 1 << 20);
+    return record.Fields();
 }
 
 const std::string kHeader =
@@ -85,7 +81,8 @@ TEST(DesignBatch, TheWorkedDesignsAsABuildingsElements) {
         const auto design = std::find_if(std::begin(designs), std::end(designs), [&](const auto& d) { return f[0] == d.element; });
         if (design == std::end(designs)) {
             EXPECT_TRUE(f[0] == "D4" || f[0] == "D6") << line;
-            EXPECT_EQ(f[8] + f[9] + f[10], "") << line;  // fi, nx and ny left empty
+            // fi, nx, ny and d' as the file had them, to be mended and designed again
+            EXPECT_EQ(f[7] + " " + f[8] + " " + f[9] + " " + f[10], f[0] == "D4" ? "4,5 20 2 2" : "4 16 2 2") << line;
             EXPECT_NE(line.find("Nenhum arranjo com as bitolas"), std::string::npos) << line;
             continue;
         }
@@ -128,6 +125,82 @@ TEST(DesignBatch, TheElementsRules) {
         << lines[4];
     EXPECT_NE(lines[5].find("Valor inv\xE1lido em MyBase."), std::string::npos) << lines[5];
     EXPECT_NE(lines[6].find("Bitolas: use di\xE2metros de 5 a 40 mm"), std::string::npos) << lines[6];
+}
+
+// What spreadsheets and people put in a building's file: a row that does not match the
+// header, whatever the cause, refuses its element, which is never designed from its other
+// rows alone; names alike but for their ends' blanks are one element; a number whose
+// decimal mark is in doubt is refused. Each row's bars and result, record by record.
+TEST(DesignBatch, EachFaultRefusesItsElement) {
+    const std::string d1 = "D1;25;500;1,4;1,15;20;50;4;16;2;2;280;280;curvatura;";
+    const std::string seeLine3 = "Elemento D1 sem dimensionamento: veja a linha 3.";
+    const struct {
+        const char* what;
+        std::string rows;
+        std::vector<std::string> endings;  // of each row's bars (d', fi, nx, ny) and Resultado
+    } cases[] = {
+        {"the empty last cell of a row left without its ';'",
+         d1 + "ELU1;1200;3000;-1500;6000;2000;\r\n" + d1 + "ELU3;1500;0;0;0;0\r\n" + d1 + "ELU2;900;1000;1000;0;0;\r\n",
+         {"4 16 2 2 " + seeLine3, "4 16 2 2 Linha com 20 campos; esperados 21.", "4 16 2 2 " + seeLine3}},
+        {"Bitolas with a ';' unquoted",
+         d1 + "ELU1;1200;3000;-1500;6000;2000;\r\n" + d1 + "ELU3;1500;0;0;0;0;16;20\r\n",
+         {"4 16 2 2 " + seeLine3, "4 16 2 2 Linha com 22 campos; esperados 21."}},
+        {"the same name with a blank at its end: one element, designed from all its rows",
+         d1 + "ELU1;1200;3000;-1500;6000;2000;\r\nD1 " + d1.substr(2) + "ELU2;900;1000;1000;0;0;\r\n" + d1 +
+             "ELU3;1500;0;0;0;0;\r\n",
+         {"4 16 2 5 satisfatória", "4 16 2 5 satisfatória", "4 16 2 5 satisfatória"}},
+        {"empty fi, nx and ny cells are no bars: d' is for 10 mm, and 4 cm for 16 mm keeps its cover",
+         "D1;25;500;1,4;1,15;20;50;3,7;;;;280;280;curvatura;ELU1;1200;3000;-1500;6000;2000;\r\n"
+         "D1;25;500;1,4;1,15;20;50;3,7; ;;;280;280;curvatura;ELU3;1500;0;0;0;0;\r\n",
+         {"4 16 2 5 satisfatória", "4 16 2 5 satisfatória"}},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder folder;
+        WriteBytes("in.csv", kHeader + "\r\n" + c.rows);
+        const DesignRunResult run = Design("in.csv");
+        const bool designed = c.endings.front().ends_with("satisfatória");
+        EXPECT_EQ(run.status, designed ? kBatchAllChecked : kBatchRowsRefused) << c.what;
+        const std::vector<std::string> lines = SplitCrLfLines(ReadBytes("out.csv"));
+        ASSERT_EQ(lines.size(), c.endings.size() + 1) << c.what;
+        const std::size_t verdict = Fields(lines[0]).size() - 4;  // Resultado
+        for (std::size_t i = 0; i < c.endings.size(); ++i) {
+            const std::vector<std::string> f = Fields(lines[i + 1]);
+            EXPECT_EQ(f[7] + " " + f[8] + " " + f[9] + " " + f[10] + " " + f[verdict], c.endings[i]) << c.what;
+        }
+    }
+}
+
+// The engineer's loop: design, mend what was refused in SAIDA, design SAIDA again. The
+// program's own columns are replaced in place, never appended twice, and a file designed
+// again gives the same bytes.
+TEST(DesignBatch, DesigningItsOwnOutputAgain) {
+    ScratchFolder folder;
+    const std::string d1 = "D1;25;500;1,4;1,15;20;50;4;16;2;2;280;280;curvatura;";
+    // P9's lex gives lambda 155: refused, its bars kept.
+    WriteBytes("in.csv", kHeader + "\r\n" + d1 + "ELU1;1200;3000;-1500;6000;2000;\r\n" + d1 + "ELU3;1500;0;0;0;0;\r\n" +
+                             "P9;25;500;1,4;1,15;20;50;4;16;2;5;900;280;curvatura;C1;800;0;0;0;0;\r\n");
+    EXPECT_EQ(Design("in.csv").status, kBatchRowsRefused);
+    std::string first = ReadBytes("out.csv");
+    EXPECT_NE(first.find("P9;25;500;1,4;1,15;20;50;4;16;2;5;900;"), std::string::npos) << first;
+    // --lote's output too, designed: its results replaced where they stand.
+    const window::CommandConsole quiet{[](std::string_view) {}, false};
+    EXPECT_EQ(RunBatch("in.csv", "checked.csv", std::nullopt, quiet, 2), kBatchRowsRefused);
+    EXPECT_EQ(RunDesignBatch("checked.csv", "designed.csv", std::nullopt, quiet, 2), kBatchRowsRefused);
+    const std::vector<std::string> checked = SplitCrLfLines(ReadBytes("designed.csv"));
+    EXPECT_EQ(Fields(checked[0]).size(), Fields(SplitCrLfLines(first)[0]).size()) << checked[0];
+    EXPECT_EQ(checked[0].find("Resultado"), checked[0].rfind("Resultado")) << checked[0];
+
+    WriteBytes("again.csv", first);
+    EXPECT_EQ(Design("again.csv").status, kBatchRowsRefused);
+    EXPECT_EQ(ReadBytes("out.csv"), first);
+
+    first.replace(first.find(";900;"), 5, ";280;");
+    WriteBytes("mended.csv", first);
+    EXPECT_EQ(Design("mended.csv").status, kBatchAllChecked);
+    const std::vector<std::string> lines = SplitCrLfLines(ReadBytes("out.csv"));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(Fields(lines[0]).size(), Fields(checked[0]).size());
+    EXPECT_EQ(Fields(lines[3])[Fields(lines[0]).size() - 4], "satisfatória") << lines[3];
 }
 
 // RESUMO.csv, a row per element with its design and its units in the columns' names, in

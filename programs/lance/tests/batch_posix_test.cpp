@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 
 #include "platform/files/interrupted_removal.h"
 #include "programs/lance/batch.h"
+#include "programs/lance/batch_design.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
@@ -34,9 +36,14 @@ const std::string kHeader =
     "Obs;Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;MyBase\r\n";
 const std::string kRow = ";P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU1;1200;3000;-1500;6000;2000\r\n";
 
-int Batch(const std::string& input, const std::string& output) {
+int Batch(const std::string& input, const std::string& output, std::optional<std::string> summary = std::nullopt) {
     const window::CommandConsole console{[](std::string_view) {}, false};
-    return RunBatch(input, output, std::nullopt, console, 2);
+    return RunBatch(input, output, summary, console, 2);
+}
+
+int Design(const std::string& input, const std::string& output, std::optional<std::string> summary = std::nullopt) {
+    const window::CommandConsole console{[](std::string_view) {}, false};
+    return RunDesignBatch(input, output, summary, console, 2);
 }
 
 std::set<std::string> NamesIn(const fs::path& folder) {
@@ -51,10 +58,10 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 struct Child {
     pid_t pid;
 
-    static Child Start(const std::string& input, const std::string& output) {
+    static Child Start(const std::string& input, const std::string& output, bool designing = false) {
         const pid_t pid = fork();
         if (pid == 0) {
-            _exit(Batch(input, output));
+            _exit(designing ? Design(input, output, "resumo.csv") : Batch(input, output));
         }
         return {pid};
     }
@@ -136,6 +143,52 @@ TEST(BatchProcess, OutputsThatAreNotPlainFilesAreWrittenThrough) {
     EXPECT_EQ(ReadBytes("in.csv"), kHeader + kRow);
 }
 
+// An input that can be read once only (a pipe, a FIFO) is read once: every row is
+// checked or designed, whatever its first column.
+TEST(BatchProcess, APipedInputIsReadOnce) {
+    ScratchFolder folder;
+    const std::string file = kHeader + kRow + kRow;
+    for (const bool designing : {false, true}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        std::thread writer([&] {
+            EXPECT_EQ(write(ends[1], file.data(), file.size()), static_cast<ssize_t>(file.size()));
+            close(ends[1]);
+        });
+        const std::string input = "/proc/self/fd/" + std::to_string(ends[0]);
+        EXPECT_EQ(designing ? Design(input, "out.csv") : Batch(input, "out.csv"), kBatchAllChecked);
+        writer.join();
+        close(ends[0]);
+        const std::string out = ReadBytes("out.csv");
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
+        EXPECT_TRUE(out.ends_with(";satisfatória;1;atende;\r\n")) << out;
+    }
+    ASSERT_EQ(mkfifo("fifo.csv", 0600), 0);
+    std::thread fifoWriter([&] { WriteBytes("fifo.csv", file); });
+    EXPECT_EQ(Batch("fifo.csv", "out.csv"), kBatchAllChecked);
+    fifoWriter.join();
+    EXPECT_EQ(SplitCrLfLines(ReadBytes("out.csv")).size(), 3u);
+}
+
+// SAIDA and RESUMO that would be one file are refused before either is written, whether
+// the file exists or not: by two spellings, or by a link that dangles to the other.
+TEST(BatchProcess, OutputsThatWouldBeOneFileAreRefused) {
+    ScratchFolder folder;
+    WriteBytes("in.csv", kHeader + kRow);
+    fs::create_directory("sub");
+    fs::create_symlink("../out.csv", "sub/link.csv");
+    for (const auto& [output, summary] : {std::pair<std::string, std::string>{"out.csv", "./out.csv"},
+                                         {"out.csv", "sub/link.csv"}, {"out.csv", "sub/../out.csv"}}) {
+        EXPECT_EQ(Batch("in.csv", output, summary), kBatchFileError) << summary;
+        EXPECT_EQ(Design("in.csv", output, summary), kBatchFileError) << summary;
+        EXPECT_FALSE(fs::exists("out.csv")) << summary;
+    }
+    // The input by a dangling link's name is no output either.
+    fs::create_symlink("in.csv", "again.csv");
+    EXPECT_EQ(Batch("in.csv", "out.csv", "again.csv"), kBatchFileError);
+    EXPECT_EQ(ReadBytes("in.csv"), kHeader + kRow);
+}
+
 // A signal or SIGKILL while the output is being written leaves the earlier output as it
 // was and no other file.
 TEST(BatchProcess, ASignalMidwayLeavesNoFile) {
@@ -194,24 +247,34 @@ TEST(BatchProcess, MemoryIsBoundedWhateverTheFile) {
     GTEST_SKIP() << "the sanitizer's own memory is not the program's";
 #else
     ScratchFolder folder;
-    constexpr long kMostKilobytes = 100 * 1024;
+    // The check streams the file; the design holds it whole, at most 16 MiB.
+    constexpr long kMostCheckingKilobytes = 64 * 1024;
+    constexpr long kMostDesigningKilobytes = 200 * 1024;
+    const std::string wideHeader = kHeader.substr(0, kHeader.size() - 2) + std::string(4096 - 21, ';') + "\r\n";
     const struct {
         const char* what;
         std::string head;
         std::string piece;
         int count;
         int status;
+        bool designing = false;
     } cases[] = {
         {"60 rows of 1 MB", kHeader, std::string(1000000, 'n') + kRow, 60, kBatchAllChecked},
         {"a million fields a row", kHeader, std::string(1000000, ';') + "\r\n", 20, kBatchFileError},
         {"64 MB without a line break", "", std::string(1 << 20, 'x'), 64, kBatchFileError},
+        {"rows of 4096 empty fields", wideHeader, std::string(4095, ';') + "\r\n", 16000, kBatchRowsRefused},
+        {"16 MiB of rows of 4096 empty fields, designed", wideHeader, std::string(4095, ';') + "\r\n", 4000,
+         kBatchRowsRefused, true},
+        {"a million rows of empty fields, designed", kHeader, std::string(20, ';') + "\n", 700000, kBatchRowsRefused,
+         true},
+        {"16 MiB of rows of a bare ';', designed", kHeader, ";\n", 8000000, kBatchFileError, true},
     };
     for (const auto& c : cases) {
         WriteRepeated("in.csv", c.head, c.piece, c.count);
         long peak = 0;
-        const int status = Child::Start("in.csv", "out.csv").Wait(&peak);
+        const int status = Child::Start("in.csv", "out.csv", c.designing).Wait(&peak);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << c.what;
-        EXPECT_LT(peak, kMostKilobytes) << c.what;
+        EXPECT_LT(peak, c.designing ? kMostDesigningKilobytes : kMostCheckingKilobytes) << c.what;
     }
 #endif
 }

@@ -116,6 +116,13 @@ std::string WithCommas(std::string text) {
     return text;
 }
 
+std::string WithTabs(std::string text) {
+    for (char& c : text) {
+        c = c == ';' ? '\t' : c;
+    }
+    return text;
+}
+
 // What spreadsheets and people really put in a file: every record's results stay on
 // that record, and a record that does not match the header is refused, never shifted.
 TEST(Batch, EveryResultStaysOnItsOwnRecord) {
@@ -142,11 +149,11 @@ TEST(Batch, EveryResultStaysOnItsOwnRecord) {
          {elu1, example8, elu3}},
         {"a bare CR between CR LF records swallows nothing",
          kHeader + "\r\n" + kElu1 + "\r" + kExample8 + "\r\n", kBatchAllChecked, {elu1, example8}},
-        {"a decimal comma in a ',' file gives a field more: refused, not shifted",
+        {"a decimal comma in a ',' file gives a field more: refused, not shifted, its surplus field after the results",
          WithCommas(kHeader + "\n" + kElu1 + "\n") + "P1,25,500,1.4,1.15,20,50,4,16,2,5,280,280,curvatura,ELU1,1200,5,"
                                                      "3000,-1500,6000,2000\n" + WithCommas(kElu3 + "\n"),
          kBatchRowsRefused,
-         {",1.470588,satisfatória,1,atende,", ",,,,,,,,,,,,,Linha com 21 campos; esperados 20.,,,",
+         {",1.470588,satisfatória,1,atende,", ",6000,,,,,,,,,,,,,Linha com 21 campos; esperados 20.,,,,2000",
           ",1.006071,satisfatória,1,atende,"}},
         {"a record with a field less is refused and padded",
          kHeader + "\n" + kMember + "E;1200;0;0;0\n", kBatchRowsRefused,
@@ -156,6 +163,41 @@ TEST(Batch, EveryResultStaysOnItsOwnRecord) {
         {"a surrogate's bytes are not UTF-8: the file is Windows-1252",
          kHeader + "\r\nP\xED\xA0\x80" + kExample8.substr(2) + "\r\n", kBatchAllChecked,
          {";0,5228925;n\xE3o satisfat\xF3ria;1;atende;"}},
+        {"UTF-8's mark before a quoted header",
+         "\xEF\xBB\xBF\"Elemento\";\"fck\"" + kHeader.substr(12) + "\r\n" + kElu1 + "\r\n", kBatchAllChecked, {elu1}},
+        {"with tabs, a number a thousands' group would read otherwise among decimal commas is refused",
+         WithTabs(kHeader + "\n" + kElu1 + "\n" + kMember + "E;2.500;0;0;0;0\n" + kMember + "E;2,500;0;0;0;0\n"),
+         kBatchRowsRefused,
+         {"\t1,470588\tsatisfatória\t1\tatende\t",
+          "\tValor ambíguo em NSd: 2.500 tem ponto e os números do arquivo usam vírgula como separador decimal; "
+          "escreva-o sem separador de milhar.\t\t\t",
+          "\tsatisfatória\t1\tatende\t"}},
+        {"with tabs and decimal points, a comma and three digits are refused",
+         WithTabs(kHeader + "\n") + "P1\t25\t500\t1.4\t1.15\t20\t50\t4\t16\t2\t5\t280\t280\t"
+             "curvatura\tE\t1,200\t0\t0\t0\t0\n",
+         kBatchRowsRefused,
+         {"\tValor ambíguo em NSd: 1,200 tem vírgula e os números do arquivo usam ponto como separador decimal; "
+          "escreva-o sem separador de milhar.\t\t\t"}},
+        {"with tabs and no decimal mark to tell, three digits after one are refused",
+         WithTabs(kHeader + "\n") + "P1\t25\t500\t1\t1\t20\t50\t4\t16\t2\t5\t280\t280\tcurvatura\tE\t2.500\t0\t0\t0\t0\n",
+         kBatchRowsRefused,
+         {"\tValor ambíguo em NSd: 2.500 pode ser decimal ou ter separador de milhar; escreva-o sem separador de "
+          "milhar.\t\t\t"}},
+        {"names alike but for blanks at their ends are one; a name with an invisible character is refused",
+         kHeader + "\r\n P1 " + kElu1.substr(2) + "\r\nP2\xE2\x80\x8B" + kElu1.substr(2) + "\r\n", kBatchRowsRefused,
+         {elu1, ";Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.;;;"}},
+        {"a header repeated in the same order is refused alone",
+         kHeader + "\r\n" + kElu1 + "\r\n" + kHeader + "\r\n" + kElu3 + "\r\n", kBatchRowsRefused,
+         {elu1, ";Cabeçalho repetido.;;;", elu3}},
+        {"a header repeated in another order refuses the rows after it",
+         kHeader + "\r\n" + kElu1 + "\r\nfck;Elemento" + kHeader.substr(12) + "\r\n25;P1;500;1,4;1,15;20;50;4;16;2;5;280;"
+             "280;curvatura;ELU3;1500;0;0;0;0\r\n",
+         kBatchRowsRefused,
+         {elu1, ";Cabeçalho repetido, com as colunas em outra ordem: as linhas seguintes não são lidas.;;;",
+          ";Linha depois do cabeçalho repetido da linha 3, com as colunas em outra ordem.;;;"}},
+        {"a steel's strength past the range a column's check takes",
+         kHeader + "\r\nP1;25;2,2e-308;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;E;1200;0;0;0;0\r\n", kBatchRowsRefused,
+         {";fyk(MPa) deve estar entre 150 e 1000.;;;"}},
     };
     for (const auto& c : cases) {
         ScratchFolder folder;
@@ -206,6 +248,21 @@ TEST(Batch, PrescriptionsGammaNAndTheSummaryOfEachElement) {
                                        "satisfat\xF3ria;atende;")) << summary[3];
 }
 
+// A row refused for its field count refuses its element's verdict in the summary as a
+// row refused for a value does: never "satisfatória" for an element checked in part.
+TEST(Batch, ARowOfTheWrongFieldCountRefusesItsElementsSummary) {
+    ScratchFolder folder;
+    WriteBytes("in.csv", kHeader + ";Obs\r\n" + kElu1 + ";\r\n" + kElu3 + "\r\n" + kExample8 + ";\r\n");
+    const BatchRun run = Batch("in.csv", "out.csv", "resumo.csv");
+    EXPECT_EQ(run.status, kBatchRowsRefused) << run.errors;
+    const std::vector<std::string> summary = SplitCrLfLines(ReadBytes("resumo.csv"));
+    ASSERT_EQ(summary.size(), 3u);
+    EXPECT_NE(summary[1].find(";\"Linha 3 recusada: Linha com 20 campos; esperados 21.\";"), std::string::npos)
+        << summary[1];
+    EXPECT_TRUE(summary[1].starts_with("P1;20;50;25;16;2;5;")) << summary[1];
+    EXPECT_NE(summary[2].find(";não satisfatória;"), std::string::npos) << summary[2];
+}
+
 // A frame program's units in the columns' names: values converted on reading, the
 // output's moments in the input's unit and named with it; an unknown unit refused.
 TEST(Batch, UnitsInTheColumnsNames) {
@@ -254,10 +311,20 @@ TEST(Batch, FileErrorsWriteNothing) {
         lastBad += kElu1 + "\r\n";
     }
     WriteBytes("lastbad.csv", lastBad + "\"" + kElu1);
+    WriteBytes("twice.csv", kHeader + ";NSd\r\n" + kElu1 + ";2500\r\n");
+    WriteBytes("utf16.csv", std::string("\xFF\xFE" "E\0l\0", 6));
+    WriteBytes("utf16bare.csv", std::string("E\0l\0e\0m\0;\0", 10));
+    std::string many = kHeader + "\r\n";
+    for (int i = 0; i <= 100000; ++i) {
+        many += std::to_string(i) + kElu1.substr(2) + "\r\n";
+    }
+    WriteBytes("many.csv", many);
+    fs::create_directory("folder");
     const struct {
         const char* input;
         const char* output;
         const char* message;
+        const char* summary = nullptr;
     } cases[] = {
         {"missing.csv", "out.csv", "Não foi possível ler missing.csv.\n"},
         {"empty.csv", "out.csv", "empty.csv: arquivo vazio.\n"},
@@ -272,9 +339,22 @@ TEST(Batch, FileErrorsWriteNothing) {
         // The output may not be the input, by its name or by another.
         {"good.csv", "good.csv", "good.csv é o próprio arquivo de entrada.\n"},
         {"good.csv", "./good.csv", "./good.csv é o próprio arquivo de entrada.\n"},
+        // Nor may the summary be the output, though neither exists yet.
+        {"good.csv", "new.csv", "./new.csv e new.csv são o mesmo arquivo.\n", "./new.csv"},
+        // Both outputs are looked at before either is written.
+        {"good.csv", "out.csv", "folder é uma pasta.\n", "folder"},
+        {"good.csv", "out.csv", "Não foi possível gravar no/such/folder/resumo.csv.\n", "no/such/folder/resumo.csv"},
+        {"twice.csv", "out.csv", "twice.csv: Coluna NSd repetida no cabeçalho (colunas 16 e 21).\n"},
+        {"utf16.csv", "out.csv", "utf16.csv está em UTF-16: salve a planilha como CSV UTF-8 ou como CSV (separado por "
+                                 "vírgulas).\n"},
+        {"utf16bare.csv", "out.csv", "utf16bare.csv está em UTF-16: salve a planilha como CSV UTF-8 ou como CSV "
+                                     "(separado por vírgulas).\n"},
+        // Found on the file's first reading, before any row is checked.
+        {"many.csv", "out.csv", "many.csv: mais de 100000 elementos.\n", "resumo.csv"},
     };
     for (const auto& c : cases) {
-        const BatchRun run = Batch(c.input, c.output);
+        const BatchRun run =
+            Batch(c.input, c.output, c.summary ? std::optional<std::string>(c.summary) : std::nullopt);
         EXPECT_EQ(run.status, kBatchFileError) << c.input;
         EXPECT_EQ(run.errors, c.message);
         EXPECT_EQ(ReadBytes("out.csv"), "earlier") << c.input;
@@ -284,7 +364,7 @@ TEST(Batch, FileErrorsWriteNothing) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path())) {
         ++entries;
     }
-    EXPECT_EQ(entries, 9);  // no temporary file left
+    EXPECT_EQ(entries, 14);  // no temporary file left, no output of another case
 }
 
 // A wrong number of operands is a usage error like any other: status 2 and the hint.

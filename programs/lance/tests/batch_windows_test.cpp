@@ -1,9 +1,10 @@
-// The batch as a process meets it on Windows: the null device as its output, and the
-// program ended midway (Ctrl+C, Ctrl+Break, the task manager) leaving no file but the
-// earlier output.
+// The batch as a process meets it on Windows: the null device as its output, a named
+// pipe as its input, outputs that would be one file, and the program ended midway
+// (Ctrl+C, Ctrl+Break, the task manager) leaving no file but the earlier output.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "programs/lance/batch.h"
+#include "programs/lance/batch_design.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
@@ -26,9 +28,9 @@ const std::string kHeader =
     "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;MyBase\r\n";
 const std::string kRow = "P1;25;500;1,4;1,15;20;50;4;16;2;5;280;280;curvatura;ELU1;1200;3000;-1500;6000;2000\r\n";
 
-int Batch(const std::string& input, const std::string& output) {
+int Batch(const std::string& input, const std::string& output, std::optional<std::string> summary = std::nullopt) {
     const window::CommandConsole console{[](std::string_view) {}, false};
-    return RunBatch(input, output, std::nullopt, console, 2);
+    return RunBatch(input, output, summary, console, 2);
 }
 
 std::set<std::string> NamesIn(const fs::path& folder) {
@@ -44,6 +46,48 @@ TEST(BatchWindows, TheNullDeviceIsWrittenThrough) {
     WriteBytes("in.csv", kHeader + kRow);
     EXPECT_EQ(Batch("in.csv", "NUL"), kBatchAllChecked);
     EXPECT_EQ(NamesIn(folder.path()), std::set<std::string>{"in.csv"});
+}
+
+// A pipe's bytes come once: they are read once, and every row is there.
+TEST(BatchWindows, ANamedPipeIsReadOnce) {
+    ScratchFolder folder;
+    const std::string file = kHeader + kRow + kRow;
+    for (const bool designing : {false, true}) {
+        const wchar_t* name = L"\\\\.\\pipe\\sarvo-lance-test";
+        HANDLE pipe = CreateNamedPipeW(name, PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 1 << 16, 0, 0, nullptr);
+        ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+        std::thread writer([&] {
+            ConnectNamedPipe(pipe, nullptr);
+            DWORD written = 0;
+            WriteFile(pipe, file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+            CloseHandle(pipe);  // the reader has the bytes written, then the end
+        });
+        std::string errors;
+        const window::CommandConsole console{[&errors](std::string_view text) { errors += text; }, false};
+        const std::string path = "\\\\.\\pipe\\sarvo-lance-test";
+        EXPECT_EQ(designing ? RunDesignBatch(path, "out.csv", std::nullopt, console, 2)
+                            : RunBatch(path, "out.csv", std::nullopt, console, 2),
+                  kBatchAllChecked)
+            << errors;
+        // Should the run not have opened the pipe, the writer is let go all the same.
+        CloseHandle(CreateFileW(name, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        writer.join();
+        const std::string out = ReadBytes("out.csv");
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
+    }
+}
+
+// SAIDA and RESUMO that would be one file, whether it exists or not: two spellings, or
+// names alike but for case, which Windows takes for one.
+TEST(BatchWindows, OutputsThatWouldBeOneFileAreRefused) {
+    ScratchFolder folder;
+    WriteBytes("in.csv", kHeader + kRow);
+    for (const std::string summary : {".\\out.csv", "OUT.CSV", "sub\\..\\out.csv"}) {
+        EXPECT_EQ(Batch("in.csv", "out.csv", summary), kBatchFileError) << summary;
+        EXPECT_FALSE(fs::exists("out.csv")) << summary;
+    }
+    EXPECT_EQ(Batch("in.csv", "IN.CSV"), kBatchFileError);
+    EXPECT_EQ(ReadBytes("in.csv"), kHeader + kRow);
 }
 
 // Run by the test below, in a process of its own that it ends midway.
