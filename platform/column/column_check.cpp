@@ -28,7 +28,9 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
     MRdxx_ = quarter_.front().point.forces.Mx;
     MRdyy_ = quarter_.back().point.forces.My;
     planes_.emplace(section, NSd);
+    planes_->StartFrom(&quarter_);
     nodes_ = QuarterNodes(*planes_, quarter_);
+    planes_->StartFrom(&nodes_.points);
 }
 
 ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) const {

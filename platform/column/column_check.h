@@ -23,6 +23,9 @@ enum class AxialRange {
 class ResistingContour {
 public:
     ResistingContour(const ColumnSection& section, double NSd);
+    // Its planes' searches start from its own samples: it stays where it is made.
+    ResistingContour(const ResistingContour&) = delete;
+    ResistingContour& operator=(const ResistingContour&) = delete;
 
     AxialRange range() const { return range_; }
     // The planes of the quarter's kQuarterSteps steps; none beyond [Nt, Nc].

@@ -1,5 +1,7 @@
 #include "platform/column/column_model.h"
 
+#include "platform/column/rectangle_across.h"
+
 #include "platform/nbr6118/design_strengths.h"
 #include "platform/numbers/finite.h"
 
@@ -46,73 +48,15 @@ struct Quadratic {
     double Integral(double L) const { return ((a2 * L / 3 + a1 / 2) * L + a0) * L; }
 };
 
-// The chord of the rectangle |x| ≤ A, |y| ≤ B on the line s = const across the unit
-// direction (ux, uy), as the range [t1, t2] of the coordinate t along (−uy, ux).
-struct Chord {
-    double t1 = 0;
-    double t2 = 0;
-};
-
-// The chords follow the rectangle's outline: from the corner of least s to the opposite
-// one, two paths, each through one of the other corners, along which t is linear in s.
-// Interpolated along those edges, never solved from an edge's line (which divides by a
-// component of the direction that may be all but zero), a chord is exact at the corners
-// and loses precision only inside an edge that s all but skips, where it does not count.
-class Chords {
-public:
-    Chords(double ux, double uy, double A, double B) {
-        // The corners in order round the rectangle; the one of least s, its two
-        // neighbours and the one opposite (ties, on a direction along an axis, broken
-        // either way: the paths stay the rectangle's edges).
-        const double xs[] = {-A, A, A, -A};
-        const double ys[] = {-B, -B, B, B};
-        std::array<Corner, 4> round{};
-        int least = 0;
-        for (int i = 0; i < 4; ++i) {
-            round[i] = {xs[i] * ux + ys[i] * uy, -xs[i] * uy + ys[i] * ux};
-            least = round[i].s < round[least].s ? i : least;
-        }
-        first_ = round[least];
-        left_ = round[(least + 1) % 4];
-        right_ = round[(least + 3) % 4];
-        last_ = round[(least + 2) % 4];
-    }
-
-    // The corners' s, in order: where the chord's length changes slope.
-    std::array<double, 4> CornersS() const {
-        return {first_.s, std::min(left_.s, right_.s), std::max(left_.s, right_.s), last_.s};
-    }
-
-    Chord At(double s) const {
-        const double a = OnPath(left_, s);
-        const double b = OnPath(right_, s);
-        return {std::min(a, b), std::max(a, b)};
-    }
-
-private:
-    struct Corner {
-        double s;
-        double t;
-    };
-
-    // t on the path from the first corner through `middle` to the last, at s.
-    double OnPath(const Corner& middle, double s) const {
-        return s < middle.s ? Along(first_, middle, s) : Along(middle, last_, s);
-    }
-
-    static double Along(const Corner& p, const Corner& q, double s) {
-        if (!(q.s > p.s)) {
-            return p.t;
-        }
-        const double f = std::clamp((s - p.s) / (q.s - p.s), 0.0, 1.0);
-        return p.t + (q.t - p.t) * f;
-    }
-
-    Corner first_{};
-    Corner left_{};
-    Corner right_{};
-    Corner last_{};
-};
+// ∫₀ᴸ (q0 + q1·r + q2·r²) · P(r) dr: the product of two quadratics, term by term.
+double ProductIntegral(double q0, double q1, double q2, const Quadratic& P, double L) {
+    const double c0 = q0 * P.a0;
+    const double c1 = q0 * P.a1 + q1 * P.a0;
+    const double c2 = q0 * P.a2 + q1 * P.a1 + q2 * P.a0;
+    const double c3 = q1 * P.a2 + q2 * P.a1;
+    const double c4 = q2 * P.a2;
+    return ((((c4 * L / 5 + c3 / 4) * L + c2 / 3) * L + c1 / 2) * L + c0) * L;
+}
 
 // Gauss and Legendre's five points and weights on [0, 1], for the pieces of the
 // parabola that are short against their distance to its end.
@@ -170,16 +114,42 @@ double ColumnSection::ForceScale() const {
     return values_.Sgcd * input_.hx * input_.hy + values_.As * values_.fyd;
 }
 
-ColumnForces ColumnSection::PlaneForces(const StrainField& plane) const { return Forces<true>(plane); }
+ColumnForces ColumnSection::PlaneForces(const StrainField& plane) const {
+    const double g = std::sqrt(plane.kx * plane.kx + plane.ky * plane.ky);
+    if (g == 0) {
+        return Forces<true>(RectangleAcross{}, plane.e0, 0);
+    }
+    return Forces<true>(AcrossRectangle(input_.hx / 2, input_.hy / 2, plane.kx / g, plane.ky / g), plane.e0, g);
+}
 
-double ColumnSection::PlaneAxialForce(const StrainField& plane) const { return Forces<false>(plane).N; }
+double ColumnSection::PlaneAxialForce(const StrainField& plane) const {
+    const double g = std::sqrt(plane.kx * plane.kx + plane.ky * plane.ky);
+    if (g == 0) {
+        return Forces<false>(RectangleAcross{}, plane.e0, 0).N;
+    }
+    return Forces<false>(AcrossRectangle(input_.hx / 2, input_.hy / 2, plane.kx / g, plane.ky / g), plane.e0, g).N;
+}
+
+RectangleAcross ColumnSection::Across(double ux, double uy) const {
+    return AcrossRectangle(input_.hx / 2, input_.hy / 2, ux, uy);
+}
+
+ColumnForces ColumnSection::PlaneForces(const RectangleAcross& across, double e0, double g) const {
+    return Forces<true>(across, e0, g);
+}
+
+double ColumnSection::PlaneAxialForce(const RectangleAcross& across, double e0, double g) const {
+    return Forces<false>(across, e0, g).N;
+}
 
 // The moments' sums, where asked for, beside N's, which are the same either way.
 template <bool kMoments>
-ColumnForces ColumnSection::Forces(const StrainField& plane) const {
-    ColumnForces f = ConcreteForces<kMoments>(plane);
+ColumnForces ColumnSection::Forces(const RectangleAcross& across, double e0, double g) const {
+    ColumnForces f = ConcreteForces<kMoments>(across, e0, g);
+    const double kx = g * across.ux;
+    const double ky = g * across.uy;
     for (const Bar& bar : bars_) {
-        const double strain = plane.e0 + plane.kx * bar.x + plane.ky * bar.y;
+        const double strain = e0 + kx * bar.x + ky * bar.y;
         const double force = values_.Ab * (SteelStress(strain) - ConcreteStress(strain));
         f.N += force;
         if constexpr (kMoments) {
@@ -190,51 +160,37 @@ ColumnForces ColumnSection::Forces(const StrainField& plane) const {
     return f;
 }
 
-// The stress depends on the coordinate s along the plane's gradient alone, and across s
-// the rectangle's chord [t1, t2] is linear between the corners' values of s. Cut at the
-// corners and where the strain is 0 and εc2, each piece integrates in closed form: a
-// constant stress against a polynomial, or the parabola σcd · (1 − vⁿ), v = 1 − ε/εc2
-// linear in s, against a polynomial of degree two by parts, for any n.
+// The stress depends on s alone, and on each stretch between the rectangle's corners the
+// chord's width and first moment are polynomials of s. Cut there and where the strain is
+// 0 and εc2, each piece integrates in closed form, in the distance r from its start: a
+// constant stress against a polynomial; for n = 2 (up to C50) the parabola σcd · (1 − v²),
+// v = 1 − ε/εc2 linear in r, a quadratic whose product with the polynomial integrates
+// term by term; for any other n, σcd · (1 − vⁿ) against the polynomial by parts.
 template <bool kMoments>
-ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
+ColumnForces ColumnSection::ConcreteForces(const RectangleAcross& across, double e0, double g) const {
     const ColumnValues& v = values_;
-    const double A = input_.hx / 2;
-    const double B = input_.hy / 2;
-    const double g = std::sqrt(plane.kx * plane.kx + plane.ky * plane.ky);
     if (g == 0) {
-        return {ConcreteStress(plane.e0) * input_.hx * input_.hy, 0, 0};
+        return {ConcreteStress(e0) * input_.hx * input_.hy, 0, 0};
     }
-    const double ux = plane.kx / g;
-    const double uy = plane.ky / g;
-    const Chords chords(ux, uy, A, B);
-    const std::array<double, 4> corners = chords.CornersS();
-    const double first = corners[0];
-    const double last = corners[3];
-    std::array<double, 6> cuts{corners[0], corners[1], corners[2], corners[3], -plane.e0 / g, (v.Epc2 - plane.e0) / g};
+    const double first = across.s[0];
+    const double last = across.s[3];
+    std::array<double, 6> cuts{across.s[0], across.s[1], across.s[2], across.s[3], -e0 / g, (v.Epc2 - e0) / g};
     // Insertion: the corners come in order already.
     for (std::size_t i = 4; i < cuts.size(); ++i) {
         for (std::size_t j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) {
             std::swap(cuts[j], cuts[j - 1]);
         }
     }
-    // A piece's end is the next one's start: its chord is found once.
-    double chordS = std::numeric_limits<double>::quiet_NaN();
-    Chord chordAtS;
-    auto chordAt = [&](double s) {
-        if (!(s == chordS)) {
-            chordS = s;
-            chordAtS = chords.At(s);
-        }
-        return chordAtS;
-    };
-
     const double n = v.n;
+    const bool square = n == 2;
     const double k1 = 1 / (n + 1);
     const double k2 = k1 / (n + 2);
     const double k3 = k2 / (n + 3);
+    const double beta = g / v.Epc2;  // v's fall along s
     double N = 0;
     double S = 0;  // ∫ σ · s dA
     double T = 0;  // ∫ σ · t dA
+    int stretch = 0;
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const double s0 = std::clamp(cuts[i - 1], first, last);
         const double s1 = std::clamp(cuts[i], first, last);
@@ -242,25 +198,39 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
         if (!(L > 0)) {
             continue;
         }
-        const double strainStart = plane.e0 + g * s0;
-        const double strainMiddle = plane.e0 + g * (s0 + L / 2);
+        const double strainStart = e0 + g * s0;
+        const double strainMiddle = e0 + g * (s0 + L / 2);
         if (strainMiddle <= 0) {
             continue;
         }
-        const Chord c0 = chordAt(s0);
-        const Chord c1 = chordAt(s1);
+        while (stretch < 2 && s0 >= across.s[stretch + 1]) {
+            ++stretch;
+        }
         // The width, the width times s, and the chord's first moment in t, in r = s − s0.
-        const double dt1 = (c1.t1 - c0.t1) / L;
-        const double dt2 = (c1.t2 - c0.t2) / L;
-        const Quadratic width{c0.t2 - c0.t1, dt2 - dt1, 0};
+        const double r0 = s0 - across.s[stretch];
+        const auto& w = across.width[stretch];
+        const auto& m = across.moment[stretch];
+        const Quadratic width{w[0] + w[1] * r0, w[1], 0};
         const Quadratic sWidth{s0 * width.a0, width.a0 + s0 * width.a1, width.a1};
-        const Quadratic tMoment{(c0.t2 * c0.t2 - c0.t1 * c0.t1) / 2, c0.t2 * dt2 - c0.t1 * dt1,
-                                (dt2 * dt2 - dt1 * dt1) / 2};
+        const Quadratic tMoment{m[0] + (m[1] + m[2] * r0) * r0, m[1] + 2 * m[2] * r0, m[2]};
         if (strainMiddle >= v.Epc2) {
             N += v.Sgcd * width.Integral(L);
             if constexpr (kMoments) {
                 S += v.Sgcd * sWidth.Integral(L);
                 T += v.Sgcd * tMoment.Integral(L);
+            }
+            continue;
+        }
+        if (square) {
+            // σ / σcd = 1 − (va − β·r)², va = 1 − ε0/εc2 at the piece's start.
+            const double va = std::clamp((v.Epc2 - strainStart) / v.Epc2, 0.0, 1.0);
+            const double q0 = (1 - va) * (1 + va);
+            const double q1 = 2 * va * beta;
+            const double q2 = -beta * beta;
+            N += v.Sgcd * ProductIntegral(q0, q1, q2, width, L);
+            if constexpr (kMoments) {
+                S += v.Sgcd * ProductIntegral(q0, q1, q2, sWidth, L);
+                T += v.Sgcd * ProductIntegral(q0, q1, q2, tMoment, L);
             }
             continue;
         }
@@ -305,7 +275,7 @@ ColumnForces ColumnSection::ConcreteForces(const StrainField& plane) const {
         }
     }
     // x = s·ux − t·uy, y = s·uy + t·ux.
-    return {N, ux * S - uy * T, uy * S + ux * T};
+    return {N, across.ux * S - across.uy * T, across.uy * S + across.ux * T};
 }
 
 }  // namespace sarvo::column

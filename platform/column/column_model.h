@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/column/rectangle_across.h"
 #include "platform/nbr6118/concrete.h"
 #include "platform/nbr6118/steel.h"
 
@@ -98,15 +99,21 @@ public:
     // given N need, at some half the cost.
     double PlaneAxialForce(const StrainField& plane) const;
 
+    // The same for the planes of one direction u, the section seen across it found once
+    // (Across): the strain e0 + g · s, with s along u from the centre and g ≥ 0.
+    RectangleAcross Across(double ux, double uy) const;
+    ColumnForces PlaneForces(const RectangleAcross& across, double e0, double g) const;
+    double PlaneAxialForce(const RectangleAcross& across, double e0, double g) const;
+
     // The forces scale of the section, σcd · hx · hy + As · fyd: what "small" is measured
     // against.
     double ForceScale() const;
 
 private:
     template <bool kMoments>
-    ColumnForces ConcreteForces(const StrainField& plane) const;
+    ColumnForces ConcreteForces(const RectangleAcross& across, double e0, double g) const;
     template <bool kMoments>
-    ColumnForces Forces(const StrainField& plane) const;
+    ColumnForces Forces(const RectangleAcross& across, double e0, double g) const;
 
     ColumnInput input_;
     ColumnValues values_;

@@ -26,9 +26,15 @@ Direction DirectionOf(const ColumnSection& section, double thetaDegrees) {
     const ColumnInput& in = section.input();
     d.sc = (in.hx * std::fabs(d.cos) + in.hy * std::fabs(d.sin)) / 2;
     d.H = 2 * d.sc;
+    // The most stretched bar is a corner's: the bars lie on the outline of the corner
+    // bars' rectangle, across which s is least at a corner.
+    const double X = in.hx / 2 - in.dl;
+    const double Y = in.hy / 2 - in.dl;
     d.st = std::numeric_limits<double>::infinity();
-    for (const Bar& bar : section.bars()) {
-        d.st = std::min(d.st, bar.x * d.cos + bar.y * d.sin);
+    for (const double x : {-X, X}) {
+        for (const double y : {-Y, Y}) {
+            d.st = std::min(d.st, x * d.cos + y * d.sin);
+        }
     }
     d.d = d.sc - d.st;
     return d;
@@ -57,22 +63,63 @@ StrainField FieldOf(const UltimatePlane& plane, const Direction& direction) {
     return {plane.top - k * direction.sc, k * direction.cos, k * direction.sin};
 }
 
+namespace {
+
+// The planes of one direction, weighed by a search: the section seen across the
+// direction is found once for them all. The path's planes shorten towards the direction
+// (k ≥ 0).
+class DirectionPlanes {
+public:
+    DirectionPlanes(const ColumnSection& section, const Direction& direction)
+        : section_(section), direction_(direction), across_(section.Across(direction.cos, direction.sin)) {}
+
+    ColumnForces Forces(const UltimatePlane& plane) const {
+        const double k = (plane.top - plane.bottom) / direction_.H;
+        return k >= 0 ? section_.PlaneForces(across_, plane.top - k * direction_.sc, k)
+                      : section_.PlaneForces(FieldOf(plane, direction_));
+    }
+
+    double AxialForce(const UltimatePlane& plane) const {
+        const double k = (plane.top - plane.bottom) / direction_.H;
+        return k >= 0 ? section_.PlaneAxialForce(across_, plane.top - k * direction_.sc, k)
+                      : section_.PlaneAxialForce(FieldOf(plane, direction_));
+    }
+
+    const ColumnSection& section() const { return section_; }
+    const Direction& direction() const { return direction_; }
+
+private:
+    const ColumnSection& section_;
+    const Direction& direction_;
+    RectangleAcross across_;
+};
+
+}  // namespace
+
+ColumnForces ForcesOf(const UltimatePlane& plane, const ColumnSection& section, const Direction& direction) {
+    return DirectionPlanes(section, direction).Forces(plane);
+}
+
+double AxialForceOf(const UltimatePlane& plane, const ColumnSection& section, const Direction& direction) {
+    return DirectionPlanes(section, direction).AxialForce(plane);
+}
+
 PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction) {
     const UltimatePlane plane = PlaneOfDomain(domain, parameter, section, direction);
-    return {domain, parameter, plane, section.PlaneForces(FieldOf(plane, direction))};
+    return {domain, parameter, plane, ForcesOf(plane, section, direction)};
 }
 
 namespace {
 
 // A plane of the path with its N alone: what the search for a given N weighs. The plane
 // it keeps gets its moments afterwards (WithMoments).
-PathPoint AxialPointOfPath(Domain domain, double parameter, const ColumnSection& section, const Direction& direction) {
-    const UltimatePlane plane = PlaneOfDomain(domain, parameter, section, direction);
-    return {domain, parameter, plane, {section.PlaneAxialForce(FieldOf(plane, direction)), 0, 0}};
+PathPoint AxialPointOfPath(Domain domain, double parameter, const DirectionPlanes& planes) {
+    const UltimatePlane plane = PlaneOfDomain(domain, parameter, planes.section(), planes.direction());
+    return {domain, parameter, plane, {planes.AxialForce(plane), 0, 0}};
 }
 
-PathPoint WithMoments(PathPoint point, const ColumnSection& section, const Direction& direction) {
-    point.forces = section.PlaneForces(FieldOf(point.plane, direction));
+PathPoint WithMoments(PathPoint point, const DirectionPlanes& planes) {
+    point.forces = planes.Forces(point.plane);
     return point;
 }
 
@@ -81,12 +128,12 @@ PathPoint WithMoments(PathPoint point, const ColumnSection& section, const Direc
 // so that the plane kept, the first whose N reaches `N`, is as near as a double allows.
 // Near pure tension the contour grows fast with N, and a plane kept a little above `N`
 // would overstate it.
-PathPoint Solve(const ColumnSection& section, const Direction& direction, double N, const PathPoint& low,
-                const PathPoint& high, bool withMoments) {
+PathPoint Solve(const DirectionPlanes& planes, double N, const PathPoint& low, const PathPoint& high,
+                bool withMoments) {
     const Domain domain = high.domain;
     PathPoint above = high;
     auto excess = [&](double parameter) {
-        const PathPoint here = AxialPointOfPath(domain, parameter, section, direction);
+        const PathPoint here = AxialPointOfPath(domain, parameter, planes);
         if (here.forces.N >= N && here.parameter < above.parameter) {
             above = here;
         }
@@ -96,13 +143,14 @@ PathPoint Solve(const ColumnSection& section, const Direction& direction, double
     numbers::BracketRoot(excess, low.parameter, high.parameter, low.forces.N - N, high.forces.N - N, tolerance);
     // The slope of N along the path, for a nearby direction's first step.
     above.slope = (high.forces.N - low.forces.N) / (high.parameter - low.parameter);
-    return withMoments ? WithMoments(above, section, direction) : above;
+    return withMoments ? WithMoments(above, planes) : above;
 }
 
 }  // namespace
 
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
                                   const PathPoint* hint, bool withMoments) {
+    const DirectionPlanes planes(section, direction);
     const auto spans = DomainSpans(section, direction);
     if (hint != nullptr) {
         // A nearby direction's plane, moved along its domain by Newton's steps with the
@@ -110,7 +158,7 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
         // failing that, one end of its domain does.
         const DomainSpan span = spans[static_cast<int>(hint->domain)];
         if (hint->parameter > span.from && hint->parameter < span.to) {
-            PathPoint near = AxialPointOfPath(hint->domain, hint->parameter, section, direction);
+            PathPoint near = AxialPointOfPath(hint->domain, hint->parameter, planes);
             double slope = hint->slope;
             for (int step = 0; step < 2 && slope > 0; ++step) {
                 // Newton's steps on a curved N stay on one side of the answer: the second,
@@ -121,31 +169,31 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
                 if (!(to != near.parameter)) {
                     break;
                 }
-                const PathPoint next = AxialPointOfPath(hint->domain, to, section, direction);
+                const PathPoint next = AxialPointOfPath(hint->domain, to, planes);
                 if ((next.forces.N >= N) != (near.forces.N >= N)) {
-                    return next.forces.N >= N ? Solve(section, direction, N, near, next, withMoments)
-                                              : Solve(section, direction, N, next, near, withMoments);
+                    return next.forces.N >= N ? Solve(planes, N, near, next, withMoments)
+                                              : Solve(planes, N, next, near, withMoments);
                 }
                 slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
                 near = next;
             }
             const bool above = near.forces.N >= N;
-            const PathPoint end = AxialPointOfPath(hint->domain, above ? span.from : span.to, section, direction);
+            const PathPoint end = AxialPointOfPath(hint->domain, above ? span.from : span.to, planes);
             if (above && end.forces.N < N) {
-                return Solve(section, direction, N, end, near, withMoments);
+                return Solve(planes, N, end, near, withMoments);
             }
             if (!above && end.forces.N >= N) {
-                return Solve(section, direction, N, near, end, withMoments);
+                return Solve(planes, N, near, end, withMoments);
             }
         }
     }
     // Nt and Nc as sums over the bars may differ from −As·fyd and the squash load in
     // their last bits: an N that close to an end is that end.
     const double endTolerance = 1e-12 * section.ForceScale();
-    PathPoint start = AxialPointOfPath(Domain::D1, spans[0].from, section, direction);
+    PathPoint start = AxialPointOfPath(Domain::D1, spans[0].from, planes);
     if (N <= start.forces.N) {
         return N < start.forces.N - endTolerance ? std::nullopt
-                                                 : std::optional(withMoments ? WithMoments(start, section, direction) : start);
+                                                 : std::optional(withMoments ? WithMoments(start, planes) : start);
     }
     for (int index = 0; index < kDomainCount; ++index) {
         const Domain domain = static_cast<Domain>(index);
@@ -153,20 +201,21 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
         if (!(span.to > span.from)) {
             continue;  // domain 3 when x34 = x23
         }
-        const PathPoint end = AxialPointOfPath(domain, span.to, section, direction);
+        const PathPoint end = AxialPointOfPath(domain, span.to, planes);
         if (end.forces.N < N) {
             start = end;
             continue;
         }
         start.domain = domain;  // the same plane, as this domain's start
         start.parameter = span.from;
-        return Solve(section, direction, N, start, end, withMoments);
+        return Solve(planes, N, start, end, withMoments);
     }
     // Beyond pure compression.
     if (!(N <= start.forces.N + endTolerance)) {
         return std::nullopt;
     }
-    return withMoments ? WithMoments(start, section, direction) : start;
+    return withMoments ? WithMoments(start, planes) : start;
 }
 
 }  // namespace sarvo::column
+

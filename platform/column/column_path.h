@@ -42,6 +42,10 @@ UltimatePlane PlaneOfDomain(Domain domain, double parameter, const ColumnSection
 
 StrainField FieldOf(const UltimatePlane& plane, const Direction& direction);
 
+// The forces of a plane of the direction, and its N alone.
+ColumnForces ForcesOf(const UltimatePlane& plane, const ColumnSection& section, const Direction& direction);
+double AxialForceOf(const UltimatePlane& plane, const ColumnSection& section, const Direction& direction);
+
 struct PathPoint {
     Domain domain = Domain::D1;
     double parameter = 0;

@@ -79,6 +79,9 @@ public:
             const int rb = BarRegion(sb, Epyd);
             for (int r = std::min(ra, rb); r < std::max(ra, rb); ++r) {
                 const double threshold = RegionThreshold(r, Epyd);
+                if (da == db && BarThreshold(a.point.domain, bar, threshold, a.direction.theta, b.direction.theta, found)) {
+                    continue;
+                }
                 auto g = [&](double theta) {
                     return BarStrain(FieldOfPoint(contour_.InQuarter(theta, false)), bar) - threshold;
                 };
@@ -88,6 +91,41 @@ public:
     }
 
 private:
+    // Where a bar's strain passes `threshold` within one domain: the plane of direction θ
+    // with that strain is found from the strains alone (a bar's strain is monotonic along
+    // a domain's parameter), and the corner is where its N is the contour's, one plane's
+    // N a step where a search on θ for the plane of N would weigh many. False where the
+    // domain's planes do not all bracket the threshold, for the search to do it.
+    bool BarThreshold(Domain domain, const Bar& bar, double threshold, double theta0, double theta1,
+                      std::vector<ContourPoint>& found) const {
+        const ColumnSection& section = contour_.section();
+        bool bracketed = true;
+        const ColumnValues& v = section.values();
+        auto h = [&](double theta) {
+            const Direction direction = DirectionOf(section, theta);
+            const DomainSpan span = DomainSpans(section, direction)[static_cast<int>(domain)];
+            const double depth = direction.sc - (bar.x * direction.cos + bar.y * direction.sin);
+            const std::optional<double> parameter = nbr6118::ParameterOfStrain(
+                domain, depth, threshold, direction.H, direction.d, {v.Epc2, v.Epcu, v.Epyd});
+            if (!parameter || !(*parameter >= span.from && *parameter <= span.to)) {
+                bracketed = false;
+                return 0.0;
+            }
+            return AxialForceOf(PlaneOfDomain(domain, *parameter, section, direction), section, direction) - contour_.N();
+        };
+        const double h0 = h(theta0);
+        const double h1 = h(theta1);
+        if (!bracketed || !((h0 < 0 && h1 > 0) || (h0 > 0 && h1 < 0))) {
+            return false;
+        }
+        const double theta = BracketedRoot(h, theta0, theta1, h0, h1, kThetaTolerance);
+        if (!bracketed) {
+            return false;
+        }
+        found.push_back(contour_.InQuarter(theta));
+        return true;
+    }
+
     // The plane that ends domain k has N = NSd where the contour passes into the next.
     void DomainEnd(int k, double theta0, double theta1, std::vector<ContourPoint>& found) const {
         const ColumnSection& section = contour_.section();
@@ -98,7 +136,7 @@ private:
                 return 0.0;  // domain 3 when x34 = x23: no length, no end of its own
             }
             const UltimatePlane plane = PlaneOfDomain(static_cast<Domain>(k), span.to, section, direction);
-            return section.PlaneAxialForce(FieldOf(plane, direction)) - contour_.N();
+            return AxialForceOf(plane, section, direction) - contour_.N();
         };
         Root(g, theta0, theta1, g(theta0), g(theta1), found);
     }
@@ -118,9 +156,23 @@ private:
 
 ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
     const Direction direction = DirectionOf(section_, theta);
-    const PathPoint point = *PlaneAtN(section_, direction, N_, last_ ? &*last_ : nullptr, withMoments);
-    last_ = point;
-    return {direction, point};
+    // The search starts from the nearest plane known: the last one found, or a sample.
+    const PathPoint* hint = last_ ? &last_->point : nullptr;
+    double distance = last_ ? std::fabs(last_->direction.theta - theta) : INFINITY;
+    if (known_ != nullptr && !known_->empty()) {
+        const auto after = std::lower_bound(known_->begin(), known_->end(), theta, [](const ContourPoint& p, double t) {
+            return p.direction.theta < t;
+        });
+        for (const auto at : {after, after - (after != known_->begin() ? 1 : 0)}) {
+            if (at != known_->end() && std::fabs(at->direction.theta - theta) < distance) {
+                distance = std::fabs(at->direction.theta - theta);
+                hint = &at->point;
+            }
+        }
+    }
+    const ContourPoint found{direction, *PlaneAtN(section_, direction, N_, hint, withMoments)};
+    last_ = found;
+    return found;
 }
 
 ContourPoint PlanesAtN::At(double theta) const {

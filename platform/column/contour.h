@@ -42,6 +42,11 @@ class PlanesAtN {
 public:
     PlanesAtN(const ColumnSection& section, double N) : section_(section), N_(N) {}
 
+    // The contour's planes already known, in order of θ in the quarter (its samples, then
+    // its samples and corners): each search starts from the nearest of them, or from the
+    // last plane found where that is nearer.
+    void StartFrom(const std::vector<ContourPoint>* known) { known_ = known; }
+
     const ColumnSection& section() const { return section_; }
     double N() const { return N_; }
 
@@ -53,7 +58,8 @@ public:
 private:
     const ColumnSection& section_;
     double N_;
-    mutable std::optional<PathPoint> last_;
+    const std::vector<ContourPoint>* known_ = nullptr;
+    mutable std::optional<ContourPoint> last_;
 };
 
 // How closely a search on θ places what it finds.

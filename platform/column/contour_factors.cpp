@@ -12,6 +12,7 @@ namespace {
 
 using numbers::BracketedRoot;
 using numbers::BrentMinimum;
+using numbers::BrentMinimumFrom;
 using numbers::Minimum;
 
 // The nearest crossing of the ray through (MxSd, MySd) with the contour: every step
@@ -155,13 +156,26 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
         const double theta0 = nodes.points[i].direction.theta;
         const double theta1 = nodes.points[i + 1].direction.theta;
         const double probe = 1e-6 * (theta1 - theta0);
-        const bool fallsFromStart = lowestOfItsPiece(i, i + 1) && f(theta0 + probe) < norms[i];
-        const bool fallsFromEnd = !fallsFromStart && lowestOfItsPiece(i + 1, i) && f(theta1 - probe) < norms[i + 1];
+        // The norm just inside the step, from whichever end it falls.
+        double inside = 0;
+        const bool fallsFromStart = lowestOfItsPiece(i, i + 1) && (inside = f(theta0 + probe)) < norms[i];
+        const bool fallsFromEnd =
+            !fallsFromStart && lowestOfItsPiece(i + 1, i) && (inside = f(theta1 - probe)) < norms[i + 1];
         if (fallsFromStart || fallsFromEnd) {
             // Inside the step the norm is smooth, so near its least value it grows as the
             // square of the distance to it: a place known to 1e-7 of the step (some 4e-9
-            // rad) gives the value to the last bits of a double.
-            const Minimum minimum = BrentMinimum(f, theta0, theta1, 1e-7 * (theta1 - theta0));
+            // rad) gives the value to the last bits of a double. The search starts where
+            // the parabola with the slope just probed and both ends' values is least.
+            const double length = theta1 - theta0;
+            const double slope = fallsFromStart ? (inside - norms[i]) / probe : (norms[i + 1] - inside) / probe;
+            const double rise = norms[i + 1] - norms[i];
+            const double curvature = fallsFromStart ? (rise - slope * length) / (length * length)
+                                                    : (slope * length - rise) / (length * length);
+            const double guess = curvature > 0 ? (fallsFromStart ? theta0 - slope / (2 * curvature)
+                                                                 : theta1 - slope / (2 * curvature))
+                                               : (theta0 + theta1) / 2;
+            const Minimum minimum =
+                BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-7 * length);
             if (minimum.value < least.factor) {
                 least = {minimum.value, minimum.x};
             }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/nbr6118/steel.h"
 
@@ -69,6 +70,43 @@ inline FaceStrains PlaneOfDomain(Domain domain, double parameter, double h, doub
     // Pivot C: εc2 at the depth (1 − εc2/εcu)·h, which leaves εc2/εcu of h below it.
     const double below = limits.Epc2 / limits.Epcu;
     return {(limits.Epc2 - parameter * (1 - below)) / below, parameter};
+}
+
+// The parameter of the domain's plane whose strain at the depth z below the most
+// compressed face is `strain`, where the domain has one: along each domain's parameter
+// the strain at any depth is monotonic (linear in the parameter in domains 1, 2 and 5,
+// in 1/x in 3, 4 and 4a), so it is the plane's formula solved.
+inline std::optional<double> ParameterOfStrain(Domain domain, double z, double strain, double h, double d,
+                                               const StrainLimits& limits) {
+    std::optional<double> parameter;
+    switch (domain) {
+        case Domain::D1:
+        case Domain::D2:
+            // ε(z) = p · (1 − z/d) − εsl · z/d.
+            if (z != d) {
+                parameter = (strain + kSteelStrainLimit * z / d) / (1 - z / d);
+            }
+            break;
+        case Domain::D3:
+        case Domain::D4:
+        case Domain::D4a:
+            // ε(z) = εcu · (1 − z/x).
+            if (strain != limits.Epcu) {
+                parameter = limits.Epcu * z / (limits.Epcu - strain);
+            }
+            break;
+        case Domain::D5: {
+            // ε(z) = a + p · b, from the plane's top (εc2 − p·(1 − c))/c and bottom p.
+            const double c = limits.Epc2 / limits.Epcu;
+            const double a = limits.Epc2 / c * (1 - z / h);
+            const double b = z / h - (1 - c) / c * (1 - z / h);
+            if (b != 0) {
+                parameter = (strain - a) / b;
+            }
+            break;
+        }
+    }
+    return parameter;
 }
 
 }  // namespace sarvo::nbr6118

@@ -98,20 +98,30 @@ struct Minimum {
     double value;
 };
 
-// The least value of f on [a, b] and its place, by Brent's method: parabolic steps where
-// f is smooth, golden sections where it is not (a corner), to `tolerance` in x; it stops
-// early once f falls below `stopBelow`. Where f has several local minima it finds one.
-template <typename F>
-Minimum BrentMinimum(F f, double a, double b, double tolerance, double stopBelow = -INFINITY) {
-    constexpr double kGolden = 0.3819660112501051;  // (3 − √5)/2
-    double x = a + kGolden * (b - a);
-    double w = x;
-    double v = x;
-    double fx = f(x);
-    double fw = fx;
-    double fv = fx;
+// The state of Brent's search for a least value: the bracket [a, b], the best point x,
+// the second best w, the one before it v, with their values, and the last two steps.
+struct MinimumSearch {
+    double a, b;
+    double x, fx;
+    double w, fw;
+    double v, fv;
     double d = 0;
     double e = 0;
+};
+
+template <typename F>
+Minimum BrentMinimumSteps(F f, MinimumSearch s, double tolerance, double stopBelow) {
+    constexpr double kGolden = 0.3819660112501051;  // (3 − √5)/2
+    double& a = s.a;
+    double& b = s.b;
+    double& x = s.x;
+    double& w = s.w;
+    double& v = s.v;
+    double& fx = s.fx;
+    double& fw = s.fw;
+    double& fv = s.fv;
+    double& d = s.d;
+    double& e = s.e;
     for (int i = 0; i < 100 && fx >= stopBelow; ++i) {
         const double middle = (a + b) / 2;
         const double tol1 = tolerance;
@@ -169,6 +179,33 @@ Minimum BrentMinimum(F f, double a, double b, double tolerance, double stopBelow
         }
     }
     return {x, fx};
+}
+
+// The least value of f on [a, b] and its place, by Brent's method: parabolic steps where
+// f is smooth, golden sections where it is not (a corner), to `tolerance` in x; it stops
+// early once f falls below `stopBelow`. Where f has several local minima it finds one.
+template <typename F>
+Minimum BrentMinimum(F f, double a, double b, double tolerance, double stopBelow = -INFINITY) {
+    constexpr double kGolden = 0.3819660112501051;  // (3 − √5)/2
+    const double x = a + kGolden * (b - a);
+    const double fx = f(x);
+    return BrentMinimumSteps(f, {a, b, x, fx, x, fx, x, fx}, tolerance, stopBelow);
+}
+
+// The same, started from what is known: f at both ends and a guess of the least value's
+// place (where a parabola through what is known has its vertex, say), so that where f is
+// smooth the first steps are already parabolic ones, through the guess and the ends.
+template <typename F>
+Minimum BrentMinimumFrom(F f, double a, double fa, double b, double fb, double guess, double tolerance) {
+    const double x = std::clamp(guess, a + 2 * tolerance, b - 2 * tolerance);
+    const double fx = f(x);
+    const bool aLower = fa <= fb;
+    MinimumSearch s{a, b, x, fx, aLower ? a : b, aLower ? fa : fb, aLower ? b : a, aLower ? fb : fa};
+    s.e = b - a;  // a parabolic first step is welcome
+    if (fx > std::min(fa, fb)) {
+        return BrentMinimum(f, a, b, tolerance);  // the guess is off: the plain search
+    }
+    return BrentMinimumSteps(f, s, tolerance, -INFINITY);
 }
 
 }  // namespace sarvo::numbers
