@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/numbers/angles.h"
 #include "platform/numbers/root_finding.h"
 
 namespace sarvo::column {
@@ -13,7 +14,7 @@ Direction DirectionOf(const ColumnSection& section, double thetaDegrees) {
     Direction d;
     d.theta = thetaDegrees;
     // The axes' own directions exactly, so that their moments of the other axis are 0.
-    const double turn = std::fmod(std::fmod(thetaDegrees, 360.0) + 360.0, 360.0);
+    const double turn = numbers::Turn(thetaDegrees);
     if (turn == 0 || turn == 90 || turn == 180 || turn == 270) {
         const int quarter = static_cast<int>(turn / 90);
         d.cos = quarter == 0 ? 1 : quarter == 2 ? -1 : 0;
@@ -217,5 +218,27 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
     return withMoments ? WithMoments(start, planes) : start;
 }
 
-}  // namespace sarvo::column
+std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direction& direction, double N,
+                                      Domain domain, double parameter) {
+    const DirectionPlanes planes(section, direction);
+    const DomainSpan span = DomainSpans(section, direction)[static_cast<int>(domain)];
+    if (span.to > span.from) {
+        PathPoint here = AxialPointOfPath(domain, std::clamp(parameter, span.from, span.to), planes);
+        const bool reaches = here.forces.N >= N;
+        double step = (reaches ? -1e-12 : 1e-12) * (span.to - span.from);
+        for (int widening = 0; widening < 13; ++widening, step *= 10) {
+            const double next = std::clamp(here.parameter + step, span.from, span.to);
+            if (next == here.parameter) {
+                break;  // the domain's end: the plane lies beyond it
+            }
+            const PathPoint there = AxialPointOfPath(domain, next, planes);
+            if ((there.forces.N >= N) != reaches) {
+                return reaches ? Solve(planes, N, there, here, true) : Solve(planes, N, here, there, true);
+            }
+            here = there;
+        }
+    }
+    return PlaneAtN(section, direction, N);
+}
 
+}  // namespace sarvo::column

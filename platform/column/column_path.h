@@ -63,4 +63,10 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
                                   const PathPoint* hint = nullptr, bool withMoments = true);
 
+// The same, where a plane of `domain` at `parameter` has an N close to `N` (a corner's,
+// found on its own): the search starts from a bracket of its nearest neighbours, widened
+// tenfold until it holds N, and falls back on PlaneAtN where the domain does not.
+std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direction& direction, double N,
+                                      Domain domain, double parameter);
+
 }  // namespace sarvo::column

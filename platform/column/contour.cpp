@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/numbers/angles.h"
 #include "platform/numbers/root_finding.h"
 
 namespace sarvo::column {
@@ -20,7 +21,7 @@ struct Fold {
 };
 
 Fold FoldOf(double theta) {
-    const double t = std::fmod(std::fmod(theta, 360.0) + 360.0, 360.0);
+    const double t = numbers::Turn(theta);
     if (t <= 90) {
         return {t, 1, 1};
     }
@@ -101,6 +102,7 @@ private:
         const ColumnSection& section = contour_.section();
         bool bracketed = true;
         const ColumnValues& v = section.values();
+        double lastParameter = 0;  // of the last plane weighed
         auto h = [&](double theta) {
             const Direction direction = DirectionOf(section, theta);
             const DomainSpan span = DomainSpans(section, direction)[static_cast<int>(domain)];
@@ -111,6 +113,7 @@ private:
                 bracketed = false;
                 return 0.0;
             }
+            lastParameter = *parameter;
             return AxialForceOf(PlaneOfDomain(domain, *parameter, section, direction), section, direction) - contour_.N();
         };
         const double h0 = h(theta0);
@@ -122,7 +125,7 @@ private:
         if (!bracketed) {
             return false;
         }
-        found.push_back(contour_.InQuarter(theta));
+        found.push_back(contour_.InQuarterNear(theta, domain, lastParameter));
         return true;
     }
 
@@ -138,7 +141,24 @@ private:
             const UltimatePlane plane = PlaneOfDomain(static_cast<Domain>(k), span.to, section, direction);
             return AxialForceOf(plane, section, direction) - contour_.N();
         };
-        Root(g, theta0, theta1, g(theta0), g(theta1), found);
+        const double g0 = g(theta0);
+        const double g1 = g(theta1);
+        if (!((g0 < 0 && g1 > 0) || (g0 > 0 && g1 < 0))) {
+            return;
+        }
+        // At the corner the end of domain k has N = NSd: the plane is near it, at the end
+        // of k or the start of the next domain that has a length.
+        const double theta = BracketedRoot(g, theta0, theta1, g0, g1, kThetaTolerance);
+        const Direction direction = DirectionOf(section, theta);
+        const auto spans = DomainSpans(section, direction);
+        int domain = k;
+        double parameter = spans[k].to;
+        if (g(theta) < 0) {
+            for (domain = k + 1; domain + 1 < kDomainCount && !(spans[domain].to > spans[domain].from); ++domain) {
+            }
+            parameter = spans[domain].from;
+        }
+        found.push_back(contour_.InQuarterNear(theta, static_cast<Domain>(domain), parameter));
     }
 
     template <typename G>
@@ -171,6 +191,13 @@ ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
         }
     }
     const ContourPoint found{direction, *PlaneAtN(section_, direction, N_, hint, withMoments)};
+    last_ = found;
+    return found;
+}
+
+ContourPoint PlanesAtN::InQuarterNear(double theta, Domain domain, double parameter) const {
+    const Direction direction = DirectionOf(section_, theta);
+    const ContourPoint found{direction, *PlaneAtNNear(section_, direction, N_, domain, parameter)};
     last_ = found;
     return found;
 }
@@ -213,7 +240,16 @@ std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N,
     quarter.reserve(static_cast<std::size_t>(steps + 1));
     for (int i = 0; i <= steps; ++i) {
         const Direction direction = DirectionOf(section, i == steps ? 90.0 : 90.0 * i / steps);
-        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, i > 0 ? &quarter.back().point : nullptr);
+        // The search starts from the last plane, carried on along the line through the
+        // last two where they are of one domain: the parameter is smooth in θ there.
+        std::optional<PathPoint> hint;
+        if (i > 0) {
+            hint = quarter.back().point;
+        }
+        if (i > 1 && quarter[i - 2].point.domain == hint->domain) {
+            hint->parameter += hint->parameter - quarter[i - 2].point.parameter;
+        }
+        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, hint ? &*hint : nullptr);
         if (!point) {
             return {};
         }
@@ -240,6 +276,32 @@ std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quart
     }
     for (int i = last; i > 0; i -= stride) {  // 270 ≤ θ < 360
         round.push_back(MirroredPoint(quarter[i], 360 - quarter[i].direction.theta));
+    }
+    return round;
+}
+
+std::vector<RoundMoments> MirroredMoments(const std::vector<ContourPoint>& quarter) {
+    std::vector<RoundMoments> round;
+    if (quarter.empty()) {
+        return round;
+    }
+    const int last = static_cast<int>(quarter.size()) - 1;
+    round.reserve(4 * quarter.size());
+    auto add = [&](const ContourPoint& p, double theta) {
+        const Fold fold = FoldOf(theta);
+        round.push_back({theta, p.point.forces.Mx * fold.sx, p.point.forces.My * fold.sy});
+    };
+    for (int i = 0; i < last; ++i) {
+        round.push_back({quarter[i].direction.theta, quarter[i].point.forces.Mx, quarter[i].point.forces.My});
+    }
+    for (int i = last; i > 0; --i) {
+        add(quarter[i], 180 - quarter[i].direction.theta);
+    }
+    for (int i = 0; i < last; ++i) {
+        add(quarter[i], 180 + quarter[i].direction.theta);
+    }
+    for (int i = last; i > 0; --i) {
+        add(quarter[i], 360 - quarter[i].direction.theta);
     }
     return round;
 }

@@ -32,6 +32,17 @@ std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N,
 // below 360.
 std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quarter, int stride = 1);
 
+// A point of the whole contour by its moments alone: what the search for a ray's
+// crossing scans.
+struct RoundMoments {
+    double theta = 0;
+    double Mx = 0;
+    double My = 0;
+};
+
+// MirroredContour's points, stride 1, by their moments alone.
+std::vector<RoundMoments> MirroredMoments(const std::vector<ContourPoint>& quarter);
+
 // The contour at N in `count` equal steps of θ from 0, `count` a multiple of 4; empty
 // when N lies beyond [Nt, Nc].
 std::vector<ContourPoint> Contour(const ColumnSection& section, double N, int count);
@@ -53,6 +64,8 @@ public:
     // Without `withMoments` the plane's moments are left 0: for a search that weighs its
     // strains alone.
     ContourPoint InQuarter(double theta, bool withMoments = true) const;
+    // The plane of θ, found from a plane of `domain` at `parameter` whose N is close to N.
+    ContourPoint InQuarterNear(double theta, Domain domain, double parameter) const;
     ContourPoint At(double theta) const;
 
 private:

@@ -24,16 +24,16 @@ public:
     RayOnContour(const PlanesAtN& contour, double Mx, double My)
         : contour_(contour), length_(std::hypot(Mx, My)), rx_(Mx / length_), ry_(My / length_) {}
 
-    void Search(const std::vector<ContourPoint>& round) {
+    void Search(const std::vector<RoundMoments>& round) {
         const int count = static_cast<int>(round.size());
         std::vector<int> beside;
         for (int i = 0; i < count; ++i) {
-            const ContourPoint& p = round[i];
-            const ContourPoint& q = round[(i + 1) % count];
+            const RoundMoments& p = round[i];
+            const RoundMoments& q = round[(i + 1) % count];
             const double a = Across(p);
             const double b = Across(q);
-            const double theta0 = p.direction.theta;
-            const double theta1 = i + 1 < count ? q.direction.theta : q.direction.theta + 360;
+            const double theta0 = p.theta;
+            const double theta1 = i + 1 < count ? q.theta : q.theta + 360;
             if (a == 0) {
                 Consider(p);
             }
@@ -65,31 +65,39 @@ public:
     double theta() const { return nearestTheta_; }
 
 private:
-    double Across(const ContourPoint& p) const { return p.point.forces.Mx * ry_ - p.point.forces.My * rx_; }
-    double Along(const ContourPoint& p) const { return p.point.forces.Mx * rx_ + p.point.forces.My * ry_; }
-    double Gap(const ContourPoint& p) const {
-        return std::fabs(Across(p)) / std::max(std::hypot(p.point.forces.Mx, p.point.forces.My), 1e-300);
+    static RoundMoments MomentsOf(const ContourPoint& p) {
+        return {p.direction.theta, p.point.forces.Mx, p.point.forces.My};
     }
+    double Across(const RoundMoments& p) const { return p.Mx * ry_ - p.My * rx_; }
+    double Along(const RoundMoments& p) const { return p.Mx * rx_ + p.My * ry_; }
+    double Gap(const RoundMoments& p) const { return std::fabs(Across(p)) / std::max(std::hypot(p.Mx, p.My), 1e-300); }
 
-    void Consider(const ContourPoint& p) {
+    void Consider(const RoundMoments& p) {
         const double along = Along(p);
         if (along > 0 && along < nearest_) {
             nearest_ = along;
-            nearestTheta_ = p.direction.theta;
+            nearestTheta_ = p.theta;
         }
     }
 
+    RoundMoments At(double theta) const { return MomentsOf(contour_.At(theta)); }
+
     void Solve(double theta0, double theta1, double a, double b) {
-        const double theta = BracketedRoot([&](double t) { return Across(contour_.At(t)); }, theta0, theta1, a, b);
-        Consider(contour_.At(theta));
+        // The root is one of the planes weighed, most often: it is not found again.
+        std::vector<RoundMoments> weighed;
+        const double theta =
+            BracketedRoot([&](double t) { return Across(weighed.emplace_back(At(t))); }, theta0, theta1, a, b);
+        const auto found = std::find_if(weighed.rbegin(), weighed.rend(),
+                                        [&](const RoundMoments& p) { return p.theta == theta; });
+        Consider(found != weighed.rend() ? *found : At(theta));
     }
 
     // `turn` is 360 for the step that closes the circle.
-    void SearchDip(const ContourPoint& p, const ContourPoint& q, double turn) {
+    void SearchDip(const RoundMoments& p, const RoundMoments& q, double turn) {
         const double side = Across(p) + Across(q) < 0 ? -1 : 1;
-        const double theta0 = p.direction.theta;
-        const double theta1 = q.direction.theta + turn;
-        auto toward = [&](double t) { return side * Across(contour_.At(t)); };
+        const double theta0 = p.theta;
+        const double theta1 = q.theta + turn;
+        auto toward = [&](double t) { return side * Across(At(t)); };
         // Between two of the contour's points it is smooth: a dip between them falls
         // away from both.
         const double probe = 1e-6 * (theta1 - theta0);
@@ -100,7 +108,7 @@ private:
         if (depth > 0) {
             return;
         }
-        const ContourPoint bottom = contour_.At(lowest);
+        const RoundMoments bottom = At(lowest);
         if (depth == 0) {
             Consider(bottom);
             return;
@@ -126,7 +134,7 @@ double EnvelopeNorm(const ContourPoint& p, double Mxmin, double Mymin) {
 
 RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My) {
     RayOnContour ray(planes, Mx, My);
-    ray.Search(MirroredContour(nodes.points));
+    ray.Search(MirroredMoments(nodes.points));
     return {ray.Factor(), ray.theta()};
 }
 

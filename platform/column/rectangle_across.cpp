@@ -15,10 +15,11 @@ struct Corner {
 // from its line (which divides by a component of the direction that may be all but
 // zero), so that it is exact at the corners.
 double Along(const Corner& p, const Corner& q, double s) {
-    if (!(q.s > p.s)) {
+    if (!(q.s > p.s) || s <= p.s) {
         return p.t;
     }
-    const double f = std::clamp((s - p.s) / (q.s - p.s), 0.0, 1.0);
+    // At or past the edge's end the fraction is 1, with no division to find it.
+    const double f = s >= q.s ? 1.0 : (s - p.s) / (q.s - p.s);
     return p.t + (q.t - p.t) * f;
 }
 

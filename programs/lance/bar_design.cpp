@@ -49,10 +49,12 @@ bool FitsTheSection(const column::ColumnInput& in) {
     return true;
 }
 
-// What a candidate's check gives: whether it passes, and where it is weakest.
+// What a candidate's check gives: whether it passes, where it is weakest, and, where
+// it passes, each combination's check.
 struct Trial {
     bool passes = false;
     std::optional<Governing> governing;
+    std::vector<CombinationCheck> checks;
 };
 
 // Checks the member with a candidate's bars under every combination. Where `whole` is
@@ -66,10 +68,11 @@ Trial Check(const MemberInput& member, std::span<const Combination> combinations
     }
     const std::size_t count = combinations.size();
     std::vector<std::optional<Weakest>> weakest(count);
+    std::vector<CombinationCheck> checks(count);
     bool passes = true;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = (firstToTry + i) % count;
-        const CombinationCheck c = CheckCombination(section, member, gammaN, combinations[k]);
+        const CombinationCheck& c = checks[k] = CheckCombination(section, member, gammaN, combinations[k]);
         weakest[k] = WeakestOf(c);
         if (!c.adequate) {
             if (passes) {
@@ -81,7 +84,7 @@ Trial Check(const MemberInput& member, std::span<const Combination> combinations
             }
         }
     }
-    Trial trial{passes, std::nullopt};
+    Trial trial{passes, std::nullopt, passes ? std::move(checks) : std::vector<CombinationCheck>{}};
     for (std::size_t k = 0; k < count; ++k) {  // the first where they tie, in the combinations' order
         if (weakest[k] && (!trial.governing || weakest[k]->factor < trial.governing->factor)) {
             trial.governing = Governing{k, weakest[k]->section, weakest[k]->factor};
@@ -237,6 +240,7 @@ BarDesign DesignBars(const MemberInput& member, std::span<const Combination> com
             design.outcome = BarDesign::Outcome::Designed;
             design.arrangement = best->first;
             design.governing = best->second.governing;
+            design.checks = std::move(best->second.checks);
             return design;
         }
         start = end;

@@ -67,6 +67,8 @@ struct BarDesign {
     std::optional<Arrangement> arrangement;
     std::optional<Governing> governing;
     std::size_t candidates = 0;
+    // The design's check of each combination, in their order: what its rows are written with.
+    std::vector<CombinationCheck> checks;
 };
 
 // Designs the bars of `member` (the typed d' and fi in its section) under `combinations`.

@@ -1,5 +1,6 @@
 #include "programs/lance/batch_design.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -167,9 +168,11 @@ std::vector<std::string> WrittenNames(const InputFile& file) {
     return names;
 }
 
-// A row's written values: its element's bars, As, rho and the check of that arrangement;
-// or, where the element has no design, the bars as the row had them and the message.
-RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, const ElementDesign& e, const InputFile& file) {
+// A row's written values: its element's bars, As, rho and the check of that arrangement,
+// which the design made already (`row` is the row's place among its element's); or,
+// where the element has no design, the bars as the row had them and the message.
+RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, std::size_t row, const ElementDesign& e,
+                       const InputFile& file) {
     const Dialect& d = file.dialect;
     const FileColumns& columns = file.columns;
     std::vector<std::string> bars;
@@ -193,7 +196,7 @@ RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, const ElementDesi
                 numbers::SignificantText(a.dl / dlScale, d.outputSeparator),
                 numbers::SignificantText(As, d.outputSeparator),
                 numbers::SignificantText(100 * As / (member.section.hx * member.section.hy), d.outputSeparator)};
-        outcome = CheckReadRow({member, read.combination}, columns, d);
+        outcome = CheckReadRow({member, read.combination}, columns, d, &e.design->checks.at(row));
     }
     bars.insert(bars.end(), outcome.values.begin(), outcome.values.end());
     outcome.values = std::move(bars);
@@ -252,7 +255,11 @@ int RunDesignBatch(const std::string& input, const std::string& output, const st
             outcomes.resize(count);
             OnEveryCore(count, threads, [&](std::size_t i) {
                 chunk[i] = records.Record(start + i);
-                outcomes[i] = DesignedRow(chunk[i], start + i, designs[elements.of[start + i]], file);
+                const std::size_t e = elements.of[start + i];
+                const std::span<const std::uint32_t> rows = elements.RowsOf(e);
+                const auto row = static_cast<std::size_t>(
+                    std::lower_bound(rows.begin(), rows.end(), static_cast<std::uint32_t>(start + i)) - rows.begin());
+                outcomes[i] = DesignedRow(chunk[i], start + i, row, designs[e], file);
             });
             std::string text;
             for (std::size_t i = 0; i < count; ++i) {

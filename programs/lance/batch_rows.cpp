@@ -147,9 +147,14 @@ RowOutcome CheckRow(const CsvRecord& record, const InputFile& file) {
     return CheckReadRow(std::get<RowInput>(read), file.columns, file.dialect);
 }
 
-RowOutcome CheckReadRow(const RowInput& row, const FileColumns& columns, const Dialect& d) {
+RowOutcome CheckReadRow(const RowInput& row, const FileColumns& columns, const Dialect& d,
+                        const CombinationCheck* known) {
     Evaluation e;
-    EvaluateMember(row.member, {row.combination}, d.outputSeparator, e);
+    CombinationMemo memo;
+    if (known != nullptr) {
+        memo.Keep(row.member, row.combination, *known);
+    }
+    EvaluateMember(row.member, {row.combination}, d.outputSeparator, e, known != nullptr ? &memo : nullptr);
     if (e.brokenRule) {
         RowOutcome refused = RefusedRow(*e.brokenRule, d);
         refused.member = row.member;

@@ -56,8 +56,10 @@ std::string NotesField(const std::vector<column::DetailingNote>& notes);
 // Reads and checks one row.
 RowOutcome CheckRow(const CsvRecord& record, const InputFile& file);
 
-// The check of a row already read.
-RowOutcome CheckReadRow(const RowInput& row, const FileColumns& columns, const Dialect& d);
+// The check of a row already read; with `known`, its combination's check made already
+// (the design's), which it then takes.
+RowOutcome CheckReadRow(const RowInput& row, const FileColumns& columns, const Dialect& d,
+                        const CombinationCheck* known = nullptr);
 
 // The outcome of a row that broke `message`: every result empty but Resultado.
 RowOutcome RefusedRow(const std::string& message, const Dialect& d);
