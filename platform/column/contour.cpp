@@ -174,9 +174,7 @@ private:
 
 }  // namespace
 
-ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
-    const Direction direction = DirectionOf(section_, theta);
-    // The search starts from the nearest plane known: the last one found, or a sample.
+const PathPoint* PlanesAtN::HintFor(double theta) const {
     const PathPoint* hint = last_ ? &last_->point : nullptr;
     double distance = last_ ? std::fabs(last_->direction.theta - theta) : INFINITY;
     if (known_ != nullptr && !known_->empty()) {
@@ -190,9 +188,28 @@ ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
             }
         }
     }
-    const ContourPoint found{direction, *PlaneAtN(section_, direction, N_, hint, withMoments)};
+    return hint;
+}
+
+ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
+    const Direction direction = DirectionOf(section_, theta);
+    const ContourPoint found{direction, *PlaneAtN(section_, direction, N_, HintFor(theta), withMoments)};
     last_ = found;
     return found;
+}
+
+ContourPoint PlanesAtN::NearInQuarter(double theta) const {
+    const Direction direction = DirectionOf(section_, theta);
+    const PathPoint* hint = HintFor(theta);
+    const ContourPoint found{direction, hint != nullptr ? PlaneNearN(section_, direction, N_, *hint)
+                                                        : *PlaneAtN(section_, direction, N_)};
+    last_ = found;
+    return found;
+}
+
+ContourPoint PlanesAtN::NearAt(double theta) const {
+    const Fold fold = FoldOf(theta);
+    return Unfolded(NearInQuarter(fold.theta), theta, fold);
 }
 
 ContourPoint PlanesAtN::InQuarterNear(double theta, Domain domain, double parameter) const {

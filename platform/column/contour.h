@@ -64,11 +64,18 @@ public:
     // Without `withMoments` the plane's moments are left 0: for a search that weighs its
     // strains alone.
     ContourPoint InQuarter(double theta, bool withMoments = true) const;
+    // The plane of θ with N within 1e-13 of the forces' scale of N (PlaneNearN): for the
+    // steps of a search whose last plane is then found exactly.
+    ContourPoint NearInQuarter(double theta) const;
+    ContourPoint NearAt(double theta) const;
     // The plane of θ, found from a plane of `domain` at `parameter` whose N is close to N.
     ContourPoint InQuarterNear(double theta, Domain domain, double parameter) const;
     ContourPoint At(double theta) const;
 
 private:
+    // The nearest plane known to θ: the last one found, or one of the known ones.
+    const PathPoint* HintFor(double theta) const;
+
     const ColumnSection& section_;
     double N_;
     const std::vector<ContourPoint>* known_ = nullptr;

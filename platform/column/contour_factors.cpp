@@ -80,16 +80,13 @@ private:
         }
     }
 
+    // The steps of the searches on θ take planes whose N is within 1e-13 of the forces'
+    // scale of NSd; the plane a search ends on is found exactly.
     RoundMoments At(double theta) const { return MomentsOf(contour_.At(theta)); }
+    RoundMoments Near(double theta) const { return MomentsOf(contour_.NearAt(theta)); }
 
     void Solve(double theta0, double theta1, double a, double b) {
-        // The root is one of the planes weighed, most often: it is not found again.
-        std::vector<RoundMoments> weighed;
-        const double theta =
-            BracketedRoot([&](double t) { return Across(weighed.emplace_back(At(t))); }, theta0, theta1, a, b);
-        const auto found = std::find_if(weighed.rbegin(), weighed.rend(),
-                                        [&](const RoundMoments& p) { return p.theta == theta; });
-        Consider(found != weighed.rend() ? *found : At(theta));
+        Consider(At(BracketedRoot([&](double t) { return Across(Near(t)); }, theta0, theta1, a, b)));
     }
 
     // `turn` is 360 for the step that closes the circle.
@@ -97,7 +94,7 @@ private:
         const double side = Across(p) + Across(q) < 0 ? -1 : 1;
         const double theta0 = p.theta;
         const double theta1 = q.theta + turn;
-        auto toward = [&](double t) { return side * Across(At(t)); };
+        auto toward = [&](double t) { return side * Across(Near(t)); };
         // Between two of the contour's points it is smooth: a dip between them falls
         // away from both.
         const double probe = 1e-6 * (theta1 - theta0);
@@ -146,7 +143,8 @@ RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes,
 // its neighbours on that smooth piece: each step beside such a point whose norm falls
 // away from it is searched.
 EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin) {
-    auto f = [&](double theta) { return EnvelopeNorm(planes.InQuarter(theta), Mxmin, Mymin); };
+    // The search's steps take planes within 1e-13 of NSd; its least value is found exactly.
+    auto f = [&](double theta) { return EnvelopeNorm(planes.NearInQuarter(theta), Mxmin, Mymin); };
     const int count = static_cast<int>(nodes.points.size());
     std::vector<double> norms(nodes.points.size());
     for (int i = 0; i < count; ++i) {
@@ -184,8 +182,9 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
                                                : (theta0 + theta1) / 2;
             const Minimum minimum =
                 BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-7 * length);
-            if (minimum.value < least.factor) {
-                least = {minimum.value, minimum.x};
+            const double value = EnvelopeNorm(planes.InQuarter(minimum.x), Mxmin, Mymin);
+            if (value < least.factor) {
+                least = {value, minimum.x};
             }
         }
     }
