@@ -60,9 +60,34 @@ inline double LargestStirrupSpacing(double b, double fi, double fyk) {
     return std::min({20.0, b, (fyk <= 250 ? 24 : 12) * fi / 10});
 }
 
+// The stirrups sold (NBR 7480's wire and bars up to 10 mm), and the one that bars of fi
+// need: the least of them not below fi/4.
+inline constexpr double kStirrupsSold[] = {5, 6.3, 8, 10};  // mm
+inline double StirrupSold(double fi) {
+    for (const double stirrup : kStirrupsSold) {
+        if (MeetsLeast(stirrup, LeastStirrupDiameter(fi))) {
+            return stirrup;
+        }
+    }
+    return LeastStirrupDiameter(fi);
+}
+
+// The stirrups' spacing as the site takes it: the largest whole centimetre not above
+// the largest spacing of 18.4.3.
+inline double StirrupSpacing(double b, double fi, double fyk) {
+    return std::floor(LargestStirrupSpacing(b, fi, fyk) + kLimitTolerance * 100);
+}
+
 // 18.2.4: a bar farther than 20 stirrup diameters from a corner, along its face, needs a
 // supplementary tie against its buckling.
 inline double TieFreeReach(double stirrup) { return 20 * stirrup / 10; }  // stirrup in mm
+
+// 9.4.6: a stirrup's hook, 5 stirrup diameters and at least 5 cm: 5 cm for the stirrups
+// sold, each stirrup and tie with two.
+inline double HooksLength(double stirrup) { return 2 * std::max(5.0, 5 * stirrup / 10); }  // stirrup in mm
+
+// The mass of steel, 7850 kg/m³: kg per metre of bar for each cm² of its section.
+inline constexpr double kSteelKgPerMetrePerCm2 = 0.785;
 
 // 7.4.7.2: below this cover of the longitudinal bars (without the stirrup) the notes ask
 // for the environment class's nominal cover to be checked.

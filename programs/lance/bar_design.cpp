@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <tuple>
 
 #include "platform/column/detailing_notes.h"
 #include "platform/column/section_rules.h"
 #include "platform/nbr6118/column_design.h"
 #include "platform/nbr6118/detailing_limits.h"
+#include "platform/nbr6118/laps.h"
 #include "platform/numbers/number_reading.h"
 #include "platform/numbers/number_text.h"
 
@@ -49,54 +51,43 @@ bool FitsTheSection(const column::ColumnInput& in) {
     return true;
 }
 
-// What a candidate's check gives: whether it passes, where it is weakest, and, where
-// it passes, each combination's check.
-struct Trial {
-    bool passes = false;
-    std::optional<Governing> governing;
-    std::vector<CombinationCheck> checks;
-};
-
-// Checks the member with a candidate's bars under every combination. Where `whole` is
-// false it stops at the first combination that fails, starting with the one that failed
-// the candidate before (`firstToTry`, which it updates).
-Trial Check(const MemberInput& member, std::span<const Combination> combinations, double gammaN,
-            std::size_t& firstToTry, bool whole) {
-    const column::ColumnSection section(member.section);
-    if (!section.Finite()) {
-        return {};
-    }
-    const std::size_t count = combinations.size();
-    std::vector<std::optional<Weakest>> weakest(count);
-    std::vector<CombinationCheck> checks(count);
-    bool passes = true;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t k = (firstToTry + i) % count;
-        const CombinationCheck& c = checks[k] = CheckCombination(section, member, gammaN, combinations[k]);
-        weakest[k] = WeakestOf(c);
-        if (!c.adequate) {
-            if (passes) {
-                firstToTry = k;
-            }
-            passes = false;
-            if (!whole) {
-                return {};
-            }
-        }
-    }
-    Trial trial{passes, std::nullopt, passes ? std::move(checks) : std::vector<CombinationCheck>{}};
-    for (std::size_t k = 0; k < count; ++k) {  // the first where they tie, in the combinations' order
-        if (weakest[k] && (!trial.governing || weakest[k]->factor < trial.governing->factor)) {
-            trial.governing = Governing{k, weakest[k]->section, weakest[k]->factor};
-        }
-    }
-    return trial;
-}
-
+// The governing factor of a trial, 0 where it has none.
 double FactorOf(const Trial& t) { return t.governing ? t.governing->factor : 0; }
 
 // Whether a trial's governing FS beats another's by more than rounding.
 bool Larger(double a, double b) { return a > b * (1 + 1e-9); }
+
+// Whether two masses per metre are one, but for rounding.
+bool SameSteel(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b)); }
+
+// Each arrangement of the diameters on the section whose faces' bars `fits` lets be
+// (nx = ny in a square section; no φ over 32 mm where the bars are `lapped`), with its
+// member: visit(arrangement, member).
+template <typename Fits, typename Visit>
+void EachArrangement(const MemberInput& member, std::span<const double> diameters, bool lapped, Fits fits,
+                     Visit visit) {
+    const column::ColumnInput& in = member.section;
+    constexpr int kMostBarsAFace = 50;
+    const bool square = in.hx == in.hy;
+    for (const double fi : diameters) {
+        if (lapped && fi > nbr6118::kLargestLappedBar) {
+            continue;
+        }
+        const double dl = CoverKeepingDl(in.dl, in.fi, fi);
+        for (int nx = 2; nx <= kMostBarsAFace && fits(fi, dl, nx, 2); ++nx) {
+            for (int ny = square ? nx : 2; ny <= kMostBarsAFace && fits(fi, dl, nx, ny); ++ny) {
+                const Arrangement a{fi, nx, ny, dl};
+                const MemberInput m = WithBars(member, a);
+                if (FitsTheSection(m.section)) {
+                    visit(a, m);
+                }
+                if (square) {
+                    break;
+                }
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -143,8 +134,7 @@ long long Arrangement::AreaKey() const {
 }
 
 double CoverKeepingDl(double typedDl, double typedFi, double fi) {
-    const double dl = typedDl + (fi - typedFi) / 20 +
-                      (nbr6118::LeastStirrupDiameter(fi) - nbr6118::LeastStirrupDiameter(typedFi)) / 10;
+    const double dl = typedDl + (fi - typedFi) / 20 + (nbr6118::StirrupSold(fi) - nbr6118::StirrupSold(typedFi)) / 10;
     // As the box and the file write it, so that the arrangement typed is the one designed.
     return numbers::ReadNumber(numbers::SignificantText(dl, "."), ".").value_or(dl);
 }
@@ -163,109 +153,287 @@ bool WallLike(const column::ColumnInput& section) {
     return !nbr6118::MeetsMost(std::max(section.hx, section.hy), nbr6118::kWallLikeRatio * b);
 }
 
-std::vector<Arrangement> Candidates(const MemberInput& member, std::span<const double> diameters, double largestNSd) {
-    const column::ColumnInput& in = member.section;
-    std::vector<Arrangement> candidates;
-    if (WallLike(in)) {
+bool SteelOrder(const Candidate& a, const Candidate& b) {
+    if (!SameSteel(a.steel.kgPerMetre, b.steel.kgPerMetre)) {
+        return a.steel.kgPerMetre < b.steel.kgPerMetre;
+    }
+    return std::tuple(a.arrangement.AreaKey(), a.arrangement.Bars(), a.arrangement.nx) <
+           std::tuple(b.arrangement.AreaKey(), b.arrangement.Bars(), b.arrangement.nx);
+}
+
+bool SameRank(const Candidate& a, const Candidate& b) {
+    return SameSteel(a.steel.kgPerMetre, b.steel.kgPerMetre) && a.arrangement.AreaKey() == b.arrangement.AreaKey() &&
+           a.arrangement.Bars() == b.arrangement.Bars();
+}
+
+std::vector<Candidate> Candidates(const MemberInput& member, std::span<const double> diameters, double largestNSd,
+                                  bool lapped) {
+    std::vector<Candidate> candidates;
+    if (WallLike(member.section)) {
         return candidates;
     }
+    const column::ColumnInput& in = member.section;
     const double Ac = in.hx * in.hy;
-    constexpr int kMostBarsAFace = 50;
-    for (const double fi : diameters) {
-        const double dl = CoverKeepingDl(in.dl, in.fi, fi);
-        for (int nx = 2; nx <= kMostBarsAFace && nbr6118::LapGapHolds((in.hx - 2 * dl) / (nx - 1), fi); ++nx) {
-            for (int ny = 2; ny <= kMostBarsAFace && nbr6118::LapGapHolds((in.hy - 2 * dl) / (ny - 1), fi); ++ny) {
-                const Arrangement a{fi, nx, ny, dl};
-                const MemberInput m = WithBars(member, a);
-                if (!FitsTheSection(m.section)) {
-                    continue;
-                }
-                const column::ColumnSection section(m.section);
-                if (!section.Finite() || !nbr6118::MeetsMost(section.values().As, nbr6118::kMostSteelRatioWithLaps * Ac) ||
-                    column::BreaksAPrescription(column::DetailingNotes(section, largestNSd, "."))) {
-                    continue;
-                }
-                candidates.push_back(a);
-            }
+    // The lap gap bounds the bars a face may take where every bar is lapped at one section.
+    auto lapGap = [&](double fi, double dl, int nx, int ny) {
+        return nbr6118::LapGapHolds((in.hx - 2 * dl) / (nx - 1), fi) && nbr6118::LapGapHolds((in.hy - 2 * dl) / (ny - 1), fi);
+    };
+    EachArrangement(member, diameters, lapped, lapGap, [&](const Arrangement& a, const MemberInput& m) {
+        const column::ColumnSection section(m.section);
+        if (!section.Finite() || !nbr6118::MeetsMost(section.values().As, nbr6118::kMostSteelRatioWithLaps * Ac) ||
+            column::BreaksAPrescription(column::DetailingNotes(section, largestNSd, "."))) {
+            return;
         }
-    }
-    std::sort(candidates.begin(), candidates.end(), [](const Arrangement& a, const Arrangement& b) {
-        return std::tuple(a.AreaKey(), a.Bars(), a.nx) < std::tuple(b.AreaKey(), b.Bars(), b.nx);
+        candidates.push_back({a, SteelOf(m.section)});
     });
+    // Sorted exactly, then each run of masses equal but for rounding sorted by the rest.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tuple(a.steel.kgPerMetre, a.arrangement.AreaKey(), a.arrangement.Bars(), a.arrangement.nx) <
+               std::tuple(b.steel.kgPerMetre, b.arrangement.AreaKey(), b.arrangement.Bars(), b.arrangement.nx);
+    });
+    for (std::size_t start = 0; start < candidates.size();) {
+        std::size_t end = start + 1;
+        while (end < candidates.size() &&
+               SameSteel(candidates[end].steel.kgPerMetre, candidates[start].steel.kgPerMetre)) {
+            ++end;
+        }
+        std::sort(candidates.begin() + static_cast<std::ptrdiff_t>(start),
+                  candidates.begin() + static_cast<std::ptrdiff_t>(end), SteelOrder);
+        start = end;
+    }
     return candidates;
 }
 
+double LargestNSd(const MemberInput& member, std::span<const Combination> combinations) {
+    const double gammaN = nbr6118::GammaN(std::min(member.section.hx, member.section.hy));
+    double largest = 0;
+    for (const Combination& c : combinations) {
+        largest = std::max(largest, c.NSd * gammaN);
+    }
+    return largest;
+}
+
+CandidateChecks::CandidateChecks(const MemberInput& member, std::vector<Combination> combinations,
+                                 std::vector<Candidate> candidates)
+    : member_(member),
+      combinations_(std::move(combinations)),
+      candidates_(std::move(candidates)),
+      gammaN_(nbr6118::GammaN(std::min(member.section.hx, member.section.hy))),
+      passes_(candidates_.size()),
+      whole_(candidates_.size()) {}
+
+// Checks the member with a candidate's bars under every combination. Where `whole` is
+// false it stops at the first combination that fails, starting with the one that failed
+// the candidate before.
+Trial CandidateChecks::Check(std::size_t i, bool whole) {
+    ++checked_;
+    const MemberInput member = WithBars(member_, candidates_[i].arrangement);
+    const column::ColumnSection section(member.section);
+    if (!section.Finite()) {
+        return {};
+    }
+    const std::size_t count = combinations_.size();
+    std::vector<std::optional<Weakest>> weakest(count);
+    std::vector<CombinationCheck> checks(count);
+    bool passes = true;
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t c = (firstToTry_ + k) % count;
+        const CombinationCheck& check = checks[c] = CheckCombination(section, member, gammaN_, combinations_[c]);
+        weakest[c] = WeakestOf(check);
+        if (!check.adequate) {
+            if (passes) {
+                firstToTry_ = c;
+            }
+            passes = false;
+            if (!whole) {
+                return {};
+            }
+        }
+    }
+    Trial trial{passes, std::nullopt, std::move(checks)};
+    for (std::size_t c = 0; c < count; ++c) {  // the first where they tie, in the combinations' order
+        if (weakest[c] && (!trial.governing || weakest[c]->factor < trial.governing->factor)) {
+            trial.governing = Governing{c, weakest[c]->section, weakest[c]->factor};
+        }
+    }
+    return trial;
+}
+
+bool CandidateChecks::Passes(std::size_t i) {
+    if (!passes_[i]) {
+        Trial trial = Check(i, false);
+        passes_[i] = trial.passes;
+        if (trial.passes) {
+            whole_[i] = std::move(trial);  // a candidate that passes was checked whole
+        }
+    }
+    return *passes_[i];
+}
+
+const Trial& CandidateChecks::Whole(std::size_t i) {
+    if (!whole_[i]) {
+        whole_[i] = Check(i, true);
+        passes_[i] = whole_[i]->passes;
+    }
+    return *whole_[i];
+}
+
+std::size_t CandidateChecks::EndOfRank(std::size_t i) const {
+    std::size_t end = i + 1;
+    while (end < candidates_.size() && SameRank(candidates_[end], candidates_[i])) {
+        ++end;
+    }
+    return end;
+}
+
+std::optional<std::size_t> CandidateChecks::FirstPassing(window::WorkProgress* progress) {
+    for (std::size_t start = 0; start < candidates_.size();) {
+        const std::size_t end = EndOfRank(start);
+        std::optional<std::size_t> best;
+        for (std::size_t i = start; i < end; ++i) {
+            if (progress != nullptr) {
+                if (progress->cancelled) {
+                    return std::nullopt;
+                }
+                progress->percent = static_cast<int>(100 * i / candidates_.size());
+            }
+            if (Passes(i) && (!best || Larger(FactorOf(Whole(i)), FactorOf(Whole(*best))))) {
+                best = i;
+            }
+        }
+        if (best) {
+            return best;
+        }
+        start = end;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::size_t> CandidateChecks::PassingAfter(std::size_t after, std::size_t count) {
+    std::vector<std::size_t> found;
+    std::size_t start = after;
+    while (start > 0 && SameRank(candidates_[start - 1], candidates_[after])) {
+        --start;
+    }
+    for (bool first = true; start < candidates_.size() && found.size() < count; first = false) {
+        const std::size_t end = EndOfRank(start);
+        // A rank's passing candidates by the larger FS, then the smaller nx; in the
+        // design's own rank, those after it.
+        std::vector<std::size_t> rank;
+        for (std::size_t i = start; i < end; ++i) {
+            if (i != after && Passes(i)) {
+                rank.push_back(i);
+            }
+        }
+        std::stable_sort(rank.begin(), rank.end(),
+                         [&](std::size_t a, std::size_t b) { return Larger(FactorOf(Whole(a)), FactorOf(Whole(b))); });
+        for (const std::size_t i : rank) {
+            const bool beforeDesign = first && Larger(FactorOf(Whole(i)), FactorOf(Whole(after)));
+            if (!beforeDesign && found.size() < count) {
+                found.push_back(i);
+            }
+        }
+        start = end;
+    }
+    return found;
+}
+
+std::size_t CandidateChecks::Heaviest() {
+    std::size_t heaviest = 0;
+    for (std::size_t i = 1; i < candidates_.size(); ++i) {
+        const Candidate& a = candidates_[i];
+        const Candidate& h = candidates_[heaviest];
+        if (!SameSteel(a.steel.kgPerMetre, h.steel.kgPerMetre)) {
+            heaviest = a.steel.kgPerMetre > h.steel.kgPerMetre ? i : heaviest;
+        } else if (a.arrangement.AreaKey() != h.arrangement.AreaKey()) {
+            heaviest = a.arrangement.AreaKey() > h.arrangement.AreaKey() ? i : heaviest;
+        } else if (a.arrangement.Bars() != h.arrangement.Bars()) {
+            heaviest = a.arrangement.Bars() < h.arrangement.Bars() ? i : heaviest;
+        } else if (Larger(FactorOf(Whole(i)), FactorOf(Whole(heaviest))) ||
+                   (!Larger(FactorOf(Whole(heaviest)), FactorOf(Whole(i))) && a.arrangement.nx < h.arrangement.nx)) {
+            heaviest = i;
+        }
+    }
+    return heaviest;
+}
+
+Governs WhatGoverns(const CandidateChecks& checks, std::size_t design, std::span<const double> diameters,
+                    double largestNSd) {
+    std::size_t start = design;
+    while (start > 0 && SameRank(checks[start - 1], checks[design])) {
+        --start;
+    }
+    if (start > 0) {
+        return Governs::Resistance;  // a lighter admissible arrangement fails a combination
+    }
+    // The arrangement just lighter than the design, admissible or not: its bars weigh no
+    // more than the design's steel.
+    std::optional<Candidate> lighter;
+    const MemberInput& member = checks.member();
+    const Candidate& designed = checks[design];
+    auto fewer = [&](double fi, double, int nx, int ny) {
+        const double bar = nbr6118::kSteelKgPerMetrePerCm2 * std::numbers::pi * fi * fi / 400;
+        return (2 * nx + 2 * ny - 4) * bar <= designed.steel.kgPerMetre;
+    };
+    EachArrangement(member, diameters, false, fewer, [&](const Arrangement& a, const MemberInput& m) {
+        const Candidate c{a, SteelOf(m.section)};
+        if (SteelOrder(c, designed) && !SameRank(c, designed) && (!lighter || SteelOrder(*lighter, c))) {
+            lighter = c;
+        }
+    });
+    if (!lighter) {
+        return Governs::LeastDiameter;  // the fewest bars of the least diameter
+    }
+    const column::ColumnSection section(WithBars(member, lighter->arrangement).section);
+    const column::ColumnInput& in = section.input();
+    const double b = std::min(in.hx, in.hy);
+    const double spacing = std::max((in.hx - 2 * in.dl) / (in.nx - 1), (in.hy - 2 * in.dl) / (in.ny - 1));
+    if (!nbr6118::MeetsLeast(section.values().As,
+                             nbr6118::LeastSteelArea(largestNSd, section.values().fyd, in.hx * in.hy))) {
+        return Governs::LeastSteel;
+    }
+    if (!nbr6118::MeetsMost(spacing, nbr6118::LargestBarSpacing(b))) {
+        return Governs::Spacing;
+    }
+    return Governs::LeastDiameter;
+}
+
 BarDesign DesignBars(const MemberInput& member, std::span<const Combination> combinations,
-                     std::span<const double> diameters, window::WorkProgress* progress) {
+                     std::span<const double> diameters, std::size_t options, window::WorkProgress* progress) {
     BarDesign design;
     if (WallLike(member.section)) {
         design.outcome = BarDesign::Outcome::WallLike;
         return design;
     }
-    const double gammaN = nbr6118::GammaN(std::min(member.section.hx, member.section.hy));
-    double largestNSd = 0;
-    for (const Combination& c : combinations) {
-        largestNSd = std::max(largestNSd, c.NSd * gammaN);
-    }
-    const std::vector<Arrangement> candidates = Candidates(member, diameters, largestNSd);
-    design.candidates = candidates.size();
-    if (candidates.empty()) {
+    const double largestNSd = LargestNSd(member, combinations);
+    CandidateChecks checks(member, std::vector<Combination>(combinations.begin(), combinations.end()),
+                           Candidates(member, diameters, largestNSd));
+    design.candidates = checks.size();
+    if (checks.size() == 0) {
         design.outcome = BarDesign::Outcome::NoCandidate;
         return design;
     }
-    std::size_t firstToTry = 0;
-    // Group by group of equal As and bars, lightest first: the first group where some
-    // candidate passes holds the design.
-    for (std::size_t start = 0; start < candidates.size();) {
-        std::size_t end = start;
-        while (end < candidates.size() && candidates[end].AreaKey() == candidates[start].AreaKey() &&
-               candidates[end].Bars() == candidates[start].Bars()) {
-            ++end;
-        }
-        std::optional<std::pair<Arrangement, Trial>> best;
-        for (std::size_t i = start; i < end; ++i) {
-            if (progress != nullptr) {
-                if (progress->cancelled) {
-                    design.outcome = BarDesign::Outcome::Cancelled;
-                    return design;
-                }
-                progress->percent = static_cast<int>(100 * i / candidates.size());
-            }
-            const Trial trial = Check(WithBars(member, candidates[i]), combinations, gammaN, firstToTry, false);
-            if (trial.passes && (!best || Larger(FactorOf(trial), FactorOf(best->second)))) {
-                best = {candidates[i], trial};
-            }
-        }
-        if (best) {
-            design.outcome = BarDesign::Outcome::Designed;
-            design.arrangement = best->first;
-            design.governing = best->second.governing;
-            design.checks = std::move(best->second.checks);
-            return design;
-        }
-        start = end;
+    const std::optional<std::size_t> first = checks.FirstPassing(progress);
+    if (progress != nullptr && progress->cancelled) {
+        design.outcome = BarDesign::Outcome::Cancelled;
+        return design;
     }
-    // None passes: the heaviest, the largest As, then fewer bars, the larger governing FS
-    // and the smaller nx.
-    const long long heaviest = candidates.back().AreaKey();
-    int fewest = candidates.back().Bars();
-    for (const Arrangement& a : candidates) {
-        if (a.AreaKey() == heaviest) {
-            fewest = std::min(fewest, a.Bars());
+    if (first) {
+        const Trial& trial = checks.Whole(*first);
+        design.outcome = BarDesign::Outcome::Designed;
+        design.design = checks[*first];
+        design.governing = trial.governing;
+        design.checks = trial.checks;
+        design.governs = WhatGoverns(checks, *first, diameters, largestNSd);
+        for (const std::size_t i : checks.PassingAfter(*first, options)) {
+            design.options.emplace_back(checks[i], FactorOf(checks.Whole(i)));
         }
+        return design;
     }
-    std::optional<std::pair<Arrangement, Trial>> best;
-    for (const Arrangement& a : candidates) {
-        if (a.AreaKey() == heaviest && a.Bars() == fewest) {
-            const Trial trial = Check(WithBars(member, a), combinations, gammaN, firstToTry, true);
-            if (!best || Larger(FactorOf(trial), FactorOf(best->second))) {
-                best = {a, trial};
-            }
-        }
-    }
+    const std::size_t heaviest = checks.Heaviest();
     design.outcome = BarDesign::Outcome::NonePasses;
-    design.arrangement = best->first;
-    design.governing = best->second.governing;
+    design.design = checks[heaviest];
+    design.governing = checks.Whole(heaviest).governing;
     return design;
 }
 

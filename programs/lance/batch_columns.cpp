@@ -134,7 +134,7 @@ std::variant<FileColumns, std::string> ReadColumns(const CsvRecord& header, std:
     }
     // A column the program reads or writes, named twice, is ambiguous: which is meant?
     std::vector<std::string_view> known(kColumnNames.begin(), kColumnNames.end());
-    known.insert(known.end(), {"Pavimento", "Bitolas"});
+    known.insert(known.end(), {"Pavimento", "Bitolas", "Cota", "Altura"});
     known.insert(known.end(), written.begin(), written.end());
     for (const std::string_view name : known) {
         const std::string folded = encoding::FoldedName(name);
@@ -182,6 +182,19 @@ std::variant<FileColumns, std::string> ReadColumns(const CsvRecord& header, std:
     }
     columns.pavimento = columns.Named("Pavimento");
     columns.bitolas = columns.Named("Bitolas");
+    columns.cota = columns.Named("Cota");
+    columns.altura = columns.Named("Altura");
+    if (columns.altura) {
+        if (const std::optional<std::string_view> unit = UnitOf(header.Field(*columns.altura))) {
+            const std::optional<int> shift = ShiftOf(UnitKind::Length, *unit);
+            if (!shift) {
+                const std::string text = utf8 ? std::string(*unit) : encoding::DecodeWindows1252(*unit);
+                return "Coluna Altura: unidade " + text + " desconhecida; " + std::string(UnitsToUse(UnitKind::Length)) +
+                       ".";
+            }
+            columns.alturaShift = *shift;
+        }
+    }
     return columns;
 }
 

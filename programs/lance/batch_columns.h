@@ -44,6 +44,9 @@ struct FileColumns {
     std::array<std::optional<std::size_t>, kColumnCount> at;  // a column's place in the header
     std::optional<std::size_t> pavimento;  // the storey, where the file has it
     std::optional<std::size_t> bitolas;    // the diameters to design with, where it has them
+    std::optional<std::size_t> cota;       // the storey's level, where it has it: its order alone counts
+    std::optional<std::size_t> altura;     // the storey's height, where it has it
+    int alturaShift = 0;                   // 2 where the height is in metres
     std::size_t count = 0;                 // the header's fields
     // Decimal places a column's values move on reading: 2 for metres into centimetres
     // and kN.m into kN.cm, else 0.

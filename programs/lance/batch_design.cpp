@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "platform/column/column_model.h"
+#include "platform/numbers/number_reading.h"
 #include "platform/numbers/number_text.h"
 #include "programs/lance/bar_design.h"
 #include "programs/lance/batch_file.h"
 #include "programs/lance/batch_layout.h"
 #include "programs/lance/batch_rows.h"
 #include "programs/lance/batch_run.h"
-#include "programs/lance/batch_summary.h"
+#include "programs/lance/building_design.h"
 #include "programs/lance/design_run.h"
+#include "programs/lance/schedule.h"
 #include "programs/lance/stored_records.h"
 
 namespace sarvo::lance {
@@ -68,62 +70,78 @@ Elements Gather(const StoredRecords& records, const InputFile& file) {
     return elements;
 }
 
-// What an element's rows give: the design, or why it has none.
-struct ElementDesign {
-    std::optional<BarDesign> design;
-    std::optional<MemberInput> member;  // its rows' section, the bars aside, where one was read
-    std::vector<Combination> combinations;
-    std::vector<double> diameters;
-    std::optional<std::string> why;         // no design: the message on its rows
-    std::optional<std::size_t> refusedRow;  // the row that broke a rule, with its own message
-    std::string refusal;
-};
-
 // The element as a message names it: "P1", or "P1 (pavimento Térreo)".
 std::string ElementName(const ElementKey& key, bool pavimento, const Dialect& d) {
     return Decoded(key.elemento, d) + (pavimento ? " (pavimento " + Decoded(key.pavimento, d) + ")" : "");
 }
 
-std::string JoinedLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += (text.empty() ? "" : " ") + line;
-    }
-    return text;
-}
+// What a row of an element gives its design besides its member and combination: its
+// diameters, its storey's level and height.
+struct DesignRowExtras {
+    std::vector<double> diameters;
+    std::optional<double> cota;
+    std::optional<double> altura;  // cm
+};
 
-// A row of an element read for its design: its member and combination, and the
-// diameters of its Bitolas; or the rule it breaks.
+// A row of an element read for its design; or the rule it breaks.
 std::variant<RowInput, std::string> ReadDesignRow(const CsvRecord& record, const InputFile& file,
-                                                  std::vector<double>& diameters) {
+                                                  DesignRowExtras& extras) {
     std::variant<RowInput, std::string> read = ReadRow(record, file, true);
-    if (std::holds_alternative<RowInput>(read)) {
-        const FileColumns& columns = file.columns;
-        const std::string text = columns.bitolas ? NumberText(record.Field(*columns.bitolas), file.dialect) : "";
-        auto list = text.find_first_not_of(" \t") == std::string::npos ? ReadDiameters(kStartupDiameters, ".")
-                                                                        : ReadDiameters(text, ReadSeparator(file.dialect));
-        if (std::string* broken = std::get_if<std::string>(&list)) {
-            return std::move(*broken);
+    if (!std::holds_alternative<RowInput>(read)) {
+        return read;
+    }
+    const FileColumns& columns = file.columns;
+    const Dialect& d = file.dialect;
+    const std::string text = columns.bitolas ? NumberText(record.Field(*columns.bitolas), d) : "";
+    auto list = text.find_first_not_of(" \t") == std::string::npos ? ReadDiameters(kStartupDiameters, ".")
+                                                                    : ReadDiameters(text, ReadSeparator(d));
+    if (std::string* broken = std::get_if<std::string>(&list)) {
+        return std::move(*broken);
+    }
+    extras.diameters = std::move(std::get<std::vector<double>>(list));
+    // A number of an optional column, where its cell holds one.
+    auto optional = [&](std::optional<std::size_t> at, std::string_view name, int shift,
+                        std::optional<double>& value) -> std::optional<std::string> {
+        if (!at || record.Field(*at).find_first_not_of(" \t") == std::string_view::npos) {
+            return std::nullopt;
         }
-        diameters = std::move(std::get<std::vector<double>>(list));
+        if (std::optional<std::string> ambiguous = AmbiguousNumber(record.Field(*at), d, name)) {
+            return ambiguous;
+        }
+        value = numbers::ReadNumber(NumberText(record.Field(*at), d, shift), ReadSeparator(d));
+        if (!value) {
+            return "Valor inválido em " + std::string(name) + ".";
+        }
+        return std::nullopt;
+    };
+    if (std::optional<std::string> broken = optional(columns.cota, "Cota", 0, extras.cota)) {
+        return *broken;
+    }
+    if (std::optional<std::string> broken = optional(columns.altura, "Altura", columns.alturaShift, extras.altura)) {
+        return *broken;
+    }
+    if (extras.altura && *extras.altura < 0) {
+        return std::string("Altura não pode ser negativa.");
     }
     return read;
 }
 
-ElementDesign DesignElement(const StoredRecords& records, const Elements& elements, std::size_t element,
-                            const InputFile& file) {
-    ElementDesign out;
-    const std::string name = ElementName(elements.keys[element], file.columns.pavimento.has_value(), file.dialect);
+ElementInput ReadElement(const StoredRecords& records, const Elements& elements, std::size_t element,
+                         const InputFile& file) {
+    ElementInput out;
+    out.key = elements.keys[element];
+    out.name = ElementName(out.key, file.columns.pavimento.has_value(), file.dialect);
     std::optional<std::size_t> firstLine;
+    DesignRowExtras first;
     for (const std::uint32_t r : elements.RowsOf(element)) {
         const CsvRecord record = records.Record(r);
-        std::vector<double> diameters;
-        std::variant<RowInput, std::string> read = ReadDesignRow(record, file, diameters);
+        DesignRowExtras extras;
+        std::variant<RowInput, std::string> read = ReadDesignRow(record, file, extras);
         if (const std::string* broken = std::get_if<std::string>(&read)) {
             if (!out.refusedRow) {
                 out.refusedRow = r;
                 out.refusal = *broken;
-                out.why = "Elemento " + name + " sem dimensionamento: veja a linha " + std::to_string(record.line) + ".";
+                out.why = "Elemento " + out.name + " sem dimensionamento: veja a linha " + std::to_string(record.line) + ".";
             }
             continue;
         }
@@ -131,9 +149,10 @@ ElementDesign DesignElement(const StoredRecords& records, const Elements& elemen
         if (!firstLine) {
             firstLine = record.line;
             out.member = row.member;
-            out.diameters = std::move(diameters);
-        } else if (!out.why && (!(row.member == *out.member) || diameters != out.diameters)) {
-            out.why = "Elemento " + name + ": dados da seção diferentes nas linhas " + std::to_string(*firstLine) +
+            first = extras;
+        } else if (!out.why && (!(row.member == *out.member) || extras.diameters != first.diameters ||
+                                extras.cota != first.cota || extras.altura != first.altura)) {
+            out.why = "Elemento " + out.name + ": dados da seção diferentes nas linhas " + std::to_string(*firstLine) +
                       " e " + std::to_string(record.line) + ".";
         }
         if (out.why) {
@@ -141,13 +160,15 @@ ElementDesign DesignElement(const StoredRecords& records, const Elements& elemen
         }
         out.combinations.push_back(std::move(row.combination));
     }
-    if (out.why) {
-        return out;
+    if (out.member) {
+        out.diameters = std::move(first.diameters);
+        out.cota = first.cota;
+        out.height = first.altura.value_or(std::max(out.member->lex, out.member->ley));
     }
-    out.design = DesignBars(*out.member, out.combinations, out.diameters);
-    if (out.design->outcome != BarDesign::Outcome::Designed) {
-        out.why = JoinedLines(DesignLines(*out.design, *out.member, out.combinations, out.diameters,
-                                          file.dialect.outputSeparator));
+    if (!out.cota && file.columns.cota) {
+        // A refused storey keeps its place in its line where its level can be read.
+        const CsvRecord record = records.Record(elements.RowsOf(element).front());
+        out.cota = numbers::ReadNumber(NumberText(record.Field(*file.columns.cota), file.dialect), ReadSeparator(file.dialect));
     }
     return out;
 }
@@ -171,8 +192,8 @@ std::vector<std::string> WrittenNames(const InputFile& file) {
 // A row's written values: its element's bars, As, rho and the check of that arrangement,
 // which the design made already (`row` is the row's place among its element's); or,
 // where the element has no design, the bars as the row had them and the message.
-RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, std::size_t row, const ElementDesign& e,
-                       const InputFile& file) {
+RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, std::size_t row, const ElementInput& in,
+                       const ElementOutcome& e, const InputFile& file) {
     const Dialect& d = file.dialect;
     const FileColumns& columns = file.columns;
     std::vector<std::string> bars;
@@ -183,20 +204,20 @@ RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, std::size_t row, 
             bars.push_back(at ? std::string(record.Field(*at)) : std::string());
         }
         bars.insert(bars.end(), {"", ""});
-        outcome = RefusedRow(e.refusedRow == r ? e.refusal : *e.why, d);
-        outcome.member = e.member;
+        outcome = RefusedRow(in.refusedRow == r ? in.refusal : *e.why, d);
+        outcome.member = in.member;
     } else {
-        const Arrangement& a = *e.design->arrangement;
-        std::vector<double> unused;
+        const Arrangement& a = e.design->arrangement;
+        DesignRowExtras unused;
         const RowInput read = std::get<RowInput>(ReadDesignRow(record, file, unused));
-        const MemberInput member = WithBars(*e.member, a);
+        const MemberInput member = WithBars(*in.member, a);
         const double dlScale = columns.shift[static_cast<std::size_t>(Column::dl)] == 2 ? 100 : 1;
-        const double As = column::ColumnSection(member.section).values().As;
+        const double As = e.design->steel.As;
         bars = {numbers::SignificantText(a.fi, d.outputSeparator), std::to_string(a.nx), std::to_string(a.ny),
                 numbers::SignificantText(a.dl / dlScale, d.outputSeparator),
                 numbers::SignificantText(As, d.outputSeparator),
                 numbers::SignificantText(100 * As / (member.section.hx * member.section.hy), d.outputSeparator)};
-        outcome = CheckReadRow({member, read.combination}, columns, d, &e.design->checks.at(row));
+        outcome = CheckReadRow({member, read.combination}, columns, d, &e.trial->checks.at(row));
     }
     bars.insert(bars.end(), outcome.values.begin(), outcome.values.end());
     outcome.values = std::move(bars);
@@ -206,10 +227,16 @@ RowOutcome DesignedRow(const CsvRecord& record, std::size_t r, std::size_t row, 
 }  // namespace
 
 int RunDesignBatch(const std::string& input, const std::string& output, const std::optional<std::string>& summary,
-                   const BatchConsole& console, unsigned threads) {
+                   const BatchConsole& console, unsigned threads, const std::optional<std::string>& drawing) {
     return ReportingFailures(console, output, [&](std::string& failing) {
         const InputSource source(input);
         CheckOutputs(input, output, summary);
+        if (drawing) {
+            CheckOutputs(input, output, drawing);
+            if (summary) {
+                CheckOutputs(input, *summary, drawing);
+            }
+        }
         if (const std::optional<std::uintmax_t> size = source.Size(); size && *size > kLargestDesignFile) {
             throw BatchFailure{input + ": o dimensionamento lê o arquivo inteiro, de no máximo 16 MiB."};
         }
@@ -223,17 +250,21 @@ int RunDesignBatch(const std::string& input, const std::string& output, const st
             throw BatchFailure{input + ": o dimensionamento lê no máximo " + std::to_string(kMostDesignRows) + " linhas."};
         }
         const Dialect& d = file.dialect;
-        OutputFiles outputs(output, summary, failing);
+        OutputFiles outputs(output, summary, failing, drawing);
         const StoredRecords records(source, file);
         const Elements elements = Gather(records, file);
 
-        // Each element designed on its own, on every core.
-        std::vector<ElementDesign> designs(elements.keys.size());
+        // Each element read, on every core; then each column line designed from its
+        // lowest storey up, a line on each core at a time.
+        std::vector<ElementInput> inputs(elements.keys.size());
+        OnEveryCore(inputs.size(), threads, [&](std::size_t e) { inputs[e] = ReadElement(records, elements, e, file); });
+        std::vector<ColumnLine> lines = LinesOf(inputs, file.columns.cota.has_value());
+        std::vector<ElementOutcome> outcomes(inputs.size());
         std::size_t done = 0;
         std::mutex progressing;
-        const Progress progress(console, "elementos dimensionados");
-        OnEveryCore(designs.size(), threads, [&](std::size_t e) {
-            designs[e] = DesignElement(records, elements, e, file);
+        const Progress progress(console, "linhas de pilares dimensionadas");
+        OnEveryCore(lines.size(), threads, [&](std::size_t l) {
+            DesignColumnLine(lines[l], inputs, outcomes, d.outputSeparator);
             const std::lock_guard lock(progressing);
             progress.Done(++done);
         });
@@ -243,47 +274,43 @@ int RunDesignBatch(const std::string& input, const std::string& output, const st
         // a chunk of rows at a time on every core.
         const OutputLayout layout(file, WrittenNames(file));
         outputs.Output().Write(layout.Header(file) + "\r\n");
-        ElementSummaries summaries;
         std::vector<CsvRecord> chunk;
-        std::vector<RowOutcome> outcomes;
+        std::vector<RowOutcome> rowOutcomes;
         for (std::size_t start = 0, count = 0; start < records.size(); start += count) {
             std::size_t bytes = 0;
             for (count = 0; start + count < records.size() && count < kRowsAtATime && bytes < kBytesAtATime; ++count) {
                 bytes += 5 * records.Bytes(start + count);
             }
             chunk.resize(count);
-            outcomes.resize(count);
+            rowOutcomes.resize(count);
             OnEveryCore(count, threads, [&](std::size_t i) {
                 chunk[i] = records.Record(start + i);
                 const std::size_t e = elements.of[start + i];
                 const std::span<const std::uint32_t> rows = elements.RowsOf(e);
                 const auto row = static_cast<std::size_t>(
                     std::lower_bound(rows.begin(), rows.end(), static_cast<std::uint32_t>(start + i)) - rows.begin());
-                outcomes[i] = DesignedRow(chunk[i], start + i, row, designs[e], file);
+                rowOutcomes[i] = DesignedRow(chunk[i], start + i, row, inputs[e], outcomes[e], file);
             });
             std::string text;
             for (std::size_t i = 0; i < count; ++i) {
-                text += layout.Row(chunk[i], outcomes[i].values, d) + "\r\n";
-                if (summary) {
-                    summaries.Add(chunk[i].line, elements.keys[elements.of[start + i]], outcomes[i]);
-                }
+                text += layout.Row(chunk[i], rowOutcomes[i].values, d) + "\r\n";
             }
             outputs.Output().Write(text);
         }
-        bool undesigned = false;
-        for (std::size_t e = 0; e < designs.size(); ++e) {
-            if (designs[e].why) {
-                undesigned = true;
-                summaries.SetUndesigned(elements.keys[e], *designs[e].why);
-            }
+        const bool undesigned =
+            std::any_of(outcomes.begin(), outcomes.end(), [](const ElementOutcome& e) { return e.why.has_value(); });
+        const Schedule schedule{file, inputs, outcomes, lines};
+        for (const std::string& page : drawing ? ScheduleDrawings(schedule) : std::vector<std::string>{}) {
+            outputs.AddPage(page);
         }
-        outputs.Commit(summary ? summaries.Bytes(file) : std::string());
+        outputs.Commit(summary ? ScheduleBytes(schedule) : std::string());
         return undesigned ? kBatchRowsRefused : kBatchAllChecked;
     });
 }
 
 int RunDesignBatchCommand(std::span<const std::string> operands, const BatchConsole& console) {
-    return RunDesignBatch(operands[0], operands[1], SummaryOperand(operands), console);
+    return RunDesignBatch(operands[0], operands[1], SummaryOperand(operands), console, 0,
+                          operands.size() > 3 ? std::optional<std::string>(operands[3]) : std::nullopt);
 }
 
 }  // namespace sarvo::lance

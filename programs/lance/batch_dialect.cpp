@@ -151,7 +151,12 @@ std::string Encoded(const std::string& utf8, const Dialect& d) {
     if (d.utf8) {
         return utf8;
     }
-    return encoding::EncodeWindows1252(utf8).value_or(utf8);
+    // Windows-1252 has no φ: the diameter's sign of the drawings, ø, stands for it.
+    std::string text = utf8;
+    for (std::size_t at; (at = text.find("φ")) != std::string::npos;) {
+        text.replace(at, std::string_view("φ").size(), "ø");
+    }
+    return encoding::EncodeWindows1252(text).value_or(text);
 }
 
 std::string Decoded(std::string_view field, const Dialect& d) {

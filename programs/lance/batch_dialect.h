@@ -54,7 +54,8 @@ std::string NumberText(std::string_view field, const Dialect& d, int shift = 0);
 // The separator the row's numbers are read with.
 std::string_view ReadSeparator(const Dialect& d);
 
-// Text written into the file: UTF-8 as it is, or in Windows-1252 for such a file.
+// Text written into the file: UTF-8 as it is, or in Windows-1252 for such a file, ø
+// standing for φ, which that code page lacks.
 std::string Encoded(const std::string& utf8, const Dialect& d);
 
 // A field of the file as UTF-8, for a message.

@@ -30,13 +30,41 @@ void OnEveryCore(std::size_t count, unsigned threads, const std::function<void(s
     }
 }
 
-OutputFiles::OutputFiles(const std::string& output, const std::optional<std::string>& summary, std::string& failing)
-    : failing_(failing), outputName_(output), summaryName_(summary), output_((failing = output, output)) {
+OutputFiles::OutputFiles(const std::string& output, const std::optional<std::string>& summary, std::string& failing,
+                         const std::optional<std::string>& drawing)
+    : failing_(failing), outputName_(output), summaryName_(summary), drawingName_(drawing),
+      output_((failing = output, output)) {
     if (summary) {
         failing_ = *summary;
         summary_.emplace(*summary);
     }
+    if (drawing) {
+        failing_ = *drawing;
+        pages_.emplace_back(*drawing, std::make_unique<files::WholeFileWriter>(*drawing));
+    }
     failing_ = output;
+}
+
+std::string PageName(const std::string& drawing, std::size_t page) {
+    if (page <= 1) {
+        return drawing;
+    }
+    const std::size_t slash = drawing.find_last_of("/\\");
+    const std::size_t dot = drawing.rfind('.');
+    const std::size_t at = dot != std::string::npos && (slash == std::string::npos || dot > slash) ? dot : drawing.size();
+    return drawing.substr(0, at) + "-" + std::to_string(page) + drawing.substr(at);
+}
+
+void OutputFiles::AddPage(std::string_view bytes) {
+    const std::size_t page = pagesWritten_++;
+    if (page == pages_.size()) {
+        const std::string name = PageName(*drawingName_, page + 1);
+        failing_ = name;
+        pages_.emplace_back(name, std::make_unique<files::WholeFileWriter>(name));
+    }
+    failing_ = pages_[page].first;
+    pages_[page].second->Write(bytes);
+    failing_ = outputName_;
 }
 
 void OutputFiles::Commit(std::string_view summaryBytes) {
@@ -49,6 +77,10 @@ void OutputFiles::Commit(std::string_view summaryBytes) {
     if (summary_) {
         failing_ = *summaryName_;
         summary_->Commit();
+    }
+    for (auto& [name, page] : pages_) {
+        failing_ = name;
+        page->Commit();
     }
 }
 

@@ -46,30 +46,29 @@ std::string FailingFactorText(double factor, std::string_view sep) {
 
 }  // namespace
 
-int BarsNeedingTies(const column::ColumnInput& in) {
-    const double reach = nbr6118::TieFreeReach(nbr6118::LeastStirrupDiameter(in.fi));
-    int bars = 0;
-    // Each face's bars between its two corners, twice over.
-    for (const auto& [length, count] : {std::pair{in.hx, in.nx}, std::pair{in.hy, in.ny}}) {
-        const double spacing = (length - 2 * in.dl) / (count - 1);
-        for (int k = 1; k + 1 < count; ++k) {
-            bars += 2 * !nbr6118::MeetsMost(std::min(k, count - 1 - k) * spacing, reach);
-        }
+std::string StirrupsText(const column::ColumnInput& in, std::string_view sep) {
+    const BarSteel steel = SteelOf(in);
+    const std::string stirrup = "φ" + numbers::SignificantText(steel.stirrup, sep) + " c/ " +
+                                numbers::SignificantText(steel.spacing, sep) + " cm";
+    std::string text = stirrup;
+    if (steel.ties > 0) {
+        text += "; " + std::to_string(steel.ties) + (steel.ties == 1 ? " grampo " : " grampos ") + stirrup + " (18.2.4)";
     }
-    return bars;
+    return text;
 }
 
-std::string StirrupsLine(const column::ColumnInput& in, std::string_view sep) {
-    const double b = std::min(in.hx, in.hy);
-    std::string text = "Estribos: fi t ≥ " + numbers::SignificantText(nbr6118::LeastStirrupDiameter(in.fi), sep) +
-                       " mm, espaçamento ≤ " +
-                       numbers::SignificantText(nbr6118::LargestStirrupSpacing(b, in.fi, in.fyk), sep) +
-                       " cm (NBR 6118, 18.4.3)";
-    if (const int bars = BarsNeedingTies(in); bars > 0) {
-        text += "; " + std::to_string(bars) + " barras a mais de 20 fi t de um canto pedem estribos suplementares "
-                "(18.2.4)";
+std::string ArrangementText(const Arrangement& a, std::string_view sep) {
+    return std::to_string(a.Bars()) + " φ" + numbers::SignificantText(a.fi, sep);
+}
+
+std::string_view GovernsText(Governs governs) {
+    switch (governs) {
+        case Governs::Resistance: return "a resistência";
+        case Governs::LeastSteel: return "a armadura mínima (17.3.5.3.1)";
+        case Governs::Spacing: return "o espaçamento máximo (18.4.2.2)";
+        case Governs::LeastDiameter: return "o diâmetro mínimo (18.4.2.1)";
     }
-    return text + ".";
+    return "";
 }
 
 std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput& member,
@@ -77,6 +76,7 @@ std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput&
                                      std::string_view sep) {
     const std::string count = CombinationsText(combinations.size());
     const std::vector<double> list(diameters.begin(), diameters.end());
+    auto kg = [&](double kgPerMetre) { return numbers::RoundedText(kgPerMetre, 2, sep) + " kg/m"; };
     switch (design.outcome) {
         case BarDesign::Outcome::Cancelled:
             return {};
@@ -86,13 +86,12 @@ std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput&
             return {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) +
                     " mm atende às prescrições da norma nesta seção."};
         case BarDesign::Outcome::NonePasses: {
-            const Arrangement& a = *design.arrangement;
-            const column::ColumnSection section(WithBars(member, a).section);
+            const Arrangement& a = design.design->arrangement;
             const Governing& g = *design.governing;
             return {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) + " mm, com As até 4 % de Ac, atende " +
                         count + ".",
                     "O mais pesado, " + BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) +
-                        ", ny = " + std::to_string(a.ny) + "), As = " + numbers::RoundedText(section.values().As, 2, sep) +
+                        ", ny = " + std::to_string(a.ny) + "), As = " + numbers::RoundedText(design.design->steel.As, 2, sep) +
                         " cm², dá FS = " + FailingFactorText(g.factor, sep) + " em " + combinations[g.combination].name +
                         ", " + WhereText(g) + ".",
                     "Aumente a seção ou o fck."};
@@ -100,22 +99,33 @@ std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput&
         case BarDesign::Outcome::Designed:
             break;
     }
-    const Arrangement& a = *design.arrangement;
+    const Candidate& c = *design.design;
+    const Arrangement& a = c.arrangement;
     const MemberInput designed = WithBars(member, a);
-    const column::ColumnSection section(designed.section);
-    const double As = section.values().As;
     std::vector<std::string> lines{
-        "Arranjo de menor área que atende " + count +
-        " e às prescrições da armadura longitudinal (NBR 6118, 17.3.5.3 e 18.4.2): " + BarsText(a.Bars(), a.fi, sep) +
-        " (nx = " + std::to_string(a.nx) + ", ny = " + std::to_string(a.ny) + "), d' = " +
-        numbers::SignificantText(a.dl, sep) + " cm, As = " + numbers::RoundedText(As, 2, sep) + " cm² (" +
-        numbers::RoundedText(100 * As / (designed.section.hx * designed.section.hy), 2, sep) + " % de Ac)."};
+        "Arranjo de menor consumo de aço que atende " + count +
+            " e às prescrições da armadura longitudinal (NBR 6118, 17.3.5.3 e 18.4.2):",
+        BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) + ", ny = " + std::to_string(a.ny) +
+            "), d' = " + numbers::SignificantText(a.dl, sep) + " cm, As = " + numbers::RoundedText(c.steel.As, 2, sep) +
+            " cm² (" + numbers::RoundedText(100 * c.steel.As / (designed.section.hx * designed.section.hy), 2, sep) +
+            " % de Ac);",
+        "estribos " + StirrupsText(designed.section, sep) + "; " + kg(c.steel.kgPerMetre) + "."};
     if (design.governing) {
         const Governing& g = *design.governing;
         lines.push_back("Mais desfavorável: " + combinations[g.combination].name + ", " +
                         std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, sep) + ".");
     }
-    lines.push_back(StirrupsLine(designed.section, sep));
+    lines.push_back("O que governa: " + std::string(GovernsText(design.governs)) + ".");
+    if (!design.options.empty()) {
+        std::string options;
+        for (const auto& [option, factor] : design.options) {
+            const Arrangement& o = option.arrangement;
+            options += (options.empty() ? "" : "; ") + ArrangementText(o, sep) + " (" + std::to_string(o.nx) + ", " +
+                       std::to_string(o.ny) + "), " + kg(option.steel.kgPerMetre) + ", FS " +
+                       numbers::RoundedText(factor, 3, sep);
+        }
+        lines.push_back("Outras opções: " + options + ".");
+    }
     return lines;
 }
 
@@ -139,7 +149,7 @@ DesignRun RunDesign(const BoxTexts& texts, std::string_view sep, window::WorkPro
         return refused(*broken);
     }
     const std::vector<double>& list = std::get<std::vector<double>>(diameters);
-    const BarDesign design = DesignBars(member, combinations, list, progress);
+    const BarDesign design = DesignBars(member, combinations, list, 2, progress);
     if (design.outcome == BarDesign::Outcome::Cancelled) {
         return {};
     }
@@ -151,13 +161,14 @@ DesignRun RunDesign(const BoxTexts& texts, std::string_view sep, window::WorkPro
     if (design.outcome != BarDesign::Outcome::Designed) {
         return {std::nullopt, {text, window::MessageIcon::Warning}};
     }
-    const Arrangement& a = *design.arrangement;
+    const Arrangement& a = design.design->arrangement;
     // The arrangement the boxes held, where it was a valid one.
     MemberInput before;
     if (!ReadMemberBoxes(texts, sep, before)) {
-        const column::ColumnSection typed(before.section);
-        text += "\nAntes: " + BarsText(typed.values().bars, before.section.fi, sep) + ", As = " +
-                numbers::RoundedText(typed.values().As, 2, sep) + " cm².";
+        const BarSteel steel = SteelOf(before.section);
+        text += "\nAntes: " + BarsText(2 * before.section.nx + 2 * before.section.ny - 4, before.section.fi, sep) +
+                ", As = " + numbers::RoundedText(steel.As, 2, sep) + " cm², " +
+                numbers::RoundedText(steel.kgPerMetre, 2, sep) + " kg/m.";
     }
     return {std::array<std::string, 4>{numbers::SignificantText(a.fi, sep), std::to_string(a.nx),
                                        std::to_string(a.ny), numbers::SignificantText(a.dl, sep)},

@@ -27,19 +27,20 @@ struct DesignRun {
 // asked to: then nothing is typed and the message is empty.
 DesignRun RunDesign(const BoxTexts& texts, std::string_view decimalSeparator, window::WorkProgress* progress = nullptr);
 
-// The lines that say what a design found (its outcome's), each without a line end; the
-// first of a design names its arrangement, the last "Estribos: ...".
+// The lines that say what a design found (its outcome's), each without a line end: the
+// arrangement, its stirrups and ties, the governing case, what governs, the options.
 std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput& member,
                                      std::span<const Combination> combinations, std::span<const double> diameters,
                                      std::string_view decimalSeparator);
 
-// The bars that need supplementary ties (18.2.4): their centres farther from the nearest
-// corner bar, along their face, than 20 stirrup diameters.
-int BarsNeedingTies(const column::ColumnInput& section);
+// "φ5 c/ 15 cm; 2 grampos φ5 c/ 15 cm (18.2.4)": the stirrups and the supplementary ties
+// of the steel bought for the section's bars.
+std::string StirrupsText(const column::ColumnInput& section, std::string_view decimalSeparator);
 
-// "Estribos: fi t ≥ 5 mm, espaçamento ≤ 19,2 cm (NBR 6118, 18.4.3)" and, where some bars
-// need them, "; 6 barras a mais de 20 fi t de um canto pedem estribos suplementares
-// (18.2.4)", then ".".
-std::string StirrupsLine(const column::ColumnInput& section, std::string_view decimalSeparator);
+// "4 φ12,5": the arrangement's bars.
+std::string ArrangementText(const Arrangement& a, std::string_view decimalSeparator);
+
+// What governs, as the design's box and the schedule say it.
+std::string_view GovernsText(Governs governs);
 
 }  // namespace sarvo::lance

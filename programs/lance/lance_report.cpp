@@ -1,5 +1,7 @@
 #include "programs/lance/lance_report.h"
 
+#include "programs/lance/design_run.h"
+
 #include "platform/column/section_report.h"
 #include "platform/encoding/windows1252.h"
 #include "platform/files/output_files.h"
@@ -125,6 +127,12 @@ std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSepara
     r.NumberLine("  lambdax=", check.lambdaX);
     r.NumberLine("  lambday=", check.lambdaY);
     column::WriteBars(r, section);
+    // The stirrups and ties the bars take: the report's code page has ø for φ.
+    std::string stirrups = StirrupsText(e.member.section, encoding::ReportSeparator(decimalSeparator));
+    for (std::size_t at; (at = stirrups.find("φ")) != std::string::npos;) {
+        stirrups.replace(at, std::string_view("φ").size(), "ø");
+    }
+    r.Line("  Estribos: " + stirrups);
     for (std::size_t k = 0; k < check.combinations.size(); ++k) {
         WriteCombination(r, k + 1, check.combinations[k], check.gammaN, section.values());
     }

@@ -31,7 +31,7 @@ constexpr window::BoxLimits kBoxLimits{400, 256 * 1024};
 
 constexpr window::ConsoleCommand kConsoleCommands[] = {
     {"--lote", "ENTRADA.csv SAIDA.csv [RESUMO.csv]", 2, 3, &RunBatchCommand},
-    {"--dimensionar", "ENTRADA.csv SAIDA.csv [RESUMO.csv]", 2, 3, &RunDesignBatchCommand},
+    {"--dimensionar", "ENTRADA.csv SAIDA.csv [RESUMO.csv [QUADRO.svg]]", 2, 4, &RunDesignBatchCommand},
 };
 
 }  // namespace

@@ -110,6 +110,23 @@ CombinationCheck CheckCombination(const column::ColumnSection& section, const Me
     return c;
 }
 
+std::vector<CheckedMoments> SectionsChecked(const MemberInput& member, double gammaN, const Combination& given) {
+    const column::ColumnInput& in = member.section;
+    const double NSd = given.NSd * gammaN;
+    std::vector<CheckedMoments> sections{{NSd, given.MxTop * gammaN, given.MyTop * gammaN},
+                                         {NSd, given.MxBase * gammaN, given.MyBase * gammaN}};
+    if (NSd > 0) {
+        const DirectionEffects x = Direction(member, NSd, given.MxTop * gammaN, given.MxBase * gammaN, member.lex, in.hx,
+                                             nbr6118::Slenderness(member.lex, in.hx));
+        const DirectionEffects y = Direction(member, NSd, given.MyTop * gammaN, given.MyBase * gammaN, member.ley, in.hy,
+                                             nbr6118::Slenderness(member.ley, in.hy));
+        if ((x.secondOrder || y.secondOrder) && (x.intermediate != 0 || y.intermediate != 0)) {
+            sections.push_back({NSd, x.intermediate, y.intermediate});
+        }
+    }
+    return sections;
+}
+
 std::optional<Weakest> WeakestOf(const CombinationCheck& c) {
     std::optional<Weakest> weakest;
     auto consider = [&](std::optional<SectionKind> kind, double factor) {

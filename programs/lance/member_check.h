@@ -83,6 +83,17 @@ struct CombinationCheck {
     bool adequate = false;
 };
 
+// The moments of a section a combination checks, after γn and with second order.
+struct CheckedMoments {
+    double NSd = 0;
+    double Mx = 0;
+    double My = 0;
+};
+
+// The sections a combination checks (the top, the base, the intermediate where it is
+// checked) by their forces alone, which do not depend on the bars.
+std::vector<CheckedMoments> SectionsChecked(const MemberInput& member, double gammaN, const Combination& combination);
+
 // A combination's least factor, of its sections' FS (in their order) and its FSmín, the
 // first where they tie, and where it is: a section, or the envelope (none).
 struct Weakest {

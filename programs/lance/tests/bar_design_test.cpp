@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <random>
 #include <string>
@@ -49,6 +50,10 @@ double GoverningFactor(const MemberInput& member, const Arrangement& a, std::spa
     return CheckMember(section, m, combinations).governing->factor;
 }
 
+// The worked designs D1 to D8 in the order of steel bought, found by checking every
+// candidate (the property test below holds the search to that): the design with its
+// steel per metre, stirrup, spacing and ties, its governing case, and the candidate just
+// lighter with the factor that makes it fail.
 TEST(BarDesign, TheWorkedDesigns) {
     constexpr auto C = Method::Curvature;
     constexpr auto K = Method::Stiffness;
@@ -60,40 +65,47 @@ TEST(BarDesign, TheWorkedDesigns) {
         std::size_t candidates;
         BarDesign::Outcome outcome;
         Arrangement arrangement;  // the design, or the heaviest
+        double kgPerMetre;
+        double stirrup, spacing;
+        int ties;
         std::size_t combination;  // the governing case
         std::optional<SectionKind> section;
         double factor;
-        std::optional<Arrangement> lighter;  // the last candidate lighter than the design, and its factor
+        std::optional<Arrangement> lighter;  // the candidate just lighter than the design, and its factor
         double lighterFactor;
     } rows[] = {
-        {"D1", {25, 20, 50, 4, 16, 280, 280, C}, kExample1, kStartup, 47, BarDesign::Outcome::Designed,
-         {16, 2, 5, 4}, 2, std::nullopt, 1.006071, Arrangement{12.5, 3, 7, 3.825}, 0.9586898},
-        {"D2", {25, 20, 50, 4, 16, 280, 280, K}, kExample1, kStartup, 47, BarDesign::Outcome::Designed,
-         {20, 2, 3, 4.2}, 2, std::nullopt, 1.049486, Arrangement{10, 3, 10, 3.7}, 0.9851651},
+        {"D1", {25, 20, 50, 4, 16, 280, 280, C}, kExample1, kStartup, 47, BarDesign::Outcome::Designed, {16, 2, 5, 4},
+         17.39528, 5, 19, 3, 2, std::nullopt, 1.006071, Arrangement{16, 3, 4, 4}, 0.9381022},
+        {"D2", {25, 20, 50, 4, 16, 280, 280, K}, kExample1, kStartup, 47, BarDesign::Outcome::Designed, {20, 2, 3, 4.2},
+         15.95676, 5, 20, 1, 2, std::nullopt, 1.049486, Arrangement{12.5, 2, 7, 3.825}, 0.9979618},
         {"D3", {30, 20, 40, 4, 16, 400, 400, C}, {{"", 840, 2000, 2000, 0, 0}, {"", 840, 0, 0, 7000, -3500}}, kStartup,
-         41, BarDesign::Outcome::Designed, {10, 2, 6, 3.7}, 0, SectionKind::Intermediate, 1.008939,
-         Arrangement{16, 2, 2, 4}, 0.9325895},
-        {"D4", {60, 30, 30, 4.5, 20, 650, 650, K}, {{"", 2500, 5000, 2500, -3000, -3000}}, kStartup, 48,
-         BarDesign::Outcome::NonePasses, {32, 2, 2, 5.4}, 0, SectionKind::Intermediate, 0.5357625, std::nullopt, 0},
+         41, BarDesign::Outcome::Designed, {12.5, 2, 4, 3.825}, 9.295331, 5, 15, 2, 0, SectionKind::Intermediate,
+         1.015909, Arrangement{10, 3, 5, 3.7}, 0.9534072},
+        {"D4", {60, 30, 30, 4.5, 20, 650, 650, K}, {{"", 2500, 5000, 2500, -3000, -3000}}, kStartup, 12,
+         BarDesign::Outcome::NonePasses, {32, 2, 2, 5.4}, 27.28154, 8, 20, 0, 0, SectionKind::Intermediate, 0.5357625,
+         std::nullopt, 0},
         {"D5", {25, 18, 50, 4, 16, 280, 280, C}, {kExample1[0]}, kStartup, 39, BarDesign::Outcome::Designed,
-         {12.5, 2, 8, 3.825}, 0, std::nullopt, 1.045011, Arrangement{20, 2, 3, 4.2}, 0.9775264},
-        {"D6", {25, 20, 20, 4, 16, 280, 280, C}, {{"", 1000, 3000, 0, 0, 0}}, kStartup, 11,
-         BarDesign::Outcome::NonePasses, {20, 2, 2, 4.2}, 0, std::nullopt, 0.258389, std::nullopt, 0},
-        {"D7", {25, 20, 50, 4, 16, 280, 280, C}, kExample1, {16, 20}, 16, BarDesign::Outcome::Designed,
-         {16, 2, 5, 4}, 2, std::nullopt, 1.006071, Arrangement{20, 2, 3, 4.2}, 0.9387151},
+         {16, 2, 5, 4}, 17.3992, 5, 18, 3, 0, std::nullopt, 1.045168, Arrangement{12.5, 3, 7, 3.825}, 0.9948352},
+        {"D6", {25, 20, 20, 4, 16, 280, 280, C}, {{"", 1000, 3000, 0, 0, 0}}, kStartup, 5,
+         BarDesign::Outcome::NonePasses, {20, 2, 2, 4.2}, 10.37633, 5, 20, 0, 0, std::nullopt, 0.258389, std::nullopt, 0},
+        {"D7", {25, 20, 50, 4, 16, 280, 280, C}, kExample1, {16, 20}, 16, BarDesign::Outcome::Designed, {16, 2, 5, 4},
+         17.39528, 5, 19, 3, 2, std::nullopt, 1.006071, Arrangement{16, 3, 4, 4}, 0.9381022},
         {"D8", {25, 30, 30, 4, 16, 300, 300, C}, {{"", -300, 2000, 1000, 0, 0}, {"", 800, 1500, -1500, 1500, -1500}},
-         kStartup, 68, BarDesign::Outcome::Designed, {10, 6, 3, 3.7}, 0, SectionKind::Top, 1.11049,
-         Arrangement{12.5, 4, 2, 3.825}, 0.7813092},
+         kStartup, 16, BarDesign::Outcome::Designed, {20, 2, 2, 4.2}, 10.6846, 5, 20, 0, 0, SectionKind::Top, 1.424826,
+         Arrangement{12.5, 3, 3, 3.825}, 0.7544339},
     };
     for (const auto& r : rows) {
         const MemberInput member = InputOf(r.member);
         const BarDesign design = DesignBars(member, r.combinations, r.diameters);
         EXPECT_EQ(design.candidates, r.candidates) << r.row;
         ASSERT_EQ(design.outcome, r.outcome) << r.row;
-        ASSERT_TRUE(design.arrangement) << r.row;
-        const Arrangement& a = *design.arrangement;
+        ASSERT_TRUE(design.design) << r.row;
+        const Arrangement& a = design.design->arrangement;
         EXPECT_EQ(std::tuple(a.fi, a.nx, a.ny), std::tuple(r.arrangement.fi, r.arrangement.nx, r.arrangement.ny)) << r.row;
         EXPECT_NEAR(a.dl, r.arrangement.dl, 1e-12) << r.row;
+        const BarSteel& steel = design.design->steel;
+        EXPECT_NEAR(steel.kgPerMetre, r.kgPerMetre, 1e-6 * r.kgPerMetre) << r.row;
+        EXPECT_EQ(std::tuple(steel.stirrup, steel.spacing, steel.ties), std::tuple(r.stirrup, r.spacing, r.ties)) << r.row;
         ASSERT_TRUE(design.governing) << r.row;
         EXPECT_EQ(design.governing->combination, r.combination) << r.row;
         EXPECT_EQ(design.governing->section, r.section) << r.row;
@@ -101,9 +113,34 @@ TEST(BarDesign, TheWorkedDesigns) {
         if (r.lighter) {
             const double factor = GoverningFactor(member, *r.lighter, r.combinations);
             EXPECT_NEAR(factor, r.lighterFactor, 2e-6 * r.lighterFactor) << r.row;
-            EXPECT_LT(r.lighter->AreaKey(), a.AreaKey()) << r.row;
+            EXPECT_LT(SteelOf(WithBars(member, *r.lighter).section).kgPerMetre, steel.kgPerMetre) << r.row;
         }
     }
+}
+
+// The steel of one arrangement worked by hand: 6 φ10 (nx 2, ny 3) on 20 × 40 with d'
+// 3,7 cm takes stirrups φ5 (10/4 is below 5) every 12 cm (12 φ), their axis
+// a = 3,7 − 0,5 − 0,25 = 2,95 cm from the faces, Le = 2 · 14,1 + 2 · 34,1 + 10 = 106,4 cm;
+// the middle bars of the 40 cm faces stand (40 − 7,4) / 2 = 16,3 cm from the corners,
+// beyond 20 φt = 10 cm: a tie across the 20 cm side, 14,1 + 10 = 24,1 cm. With At =
+// 0,1963495 cm²: m = 0,785 · (4,712389 + 0,1963495 · 130,5 / 12) = 5,375437 kg/m. 4 φ12,5
+// (d' 3,825 cm) takes φ5 every 15 cm and no tie: 0,785 · (4,908739 + 0,1963495 · 106,4 / 15)
+// = 4,946686 kg/m, lighter though its As is larger.
+TEST(BarSteel, OneArrangementByHand) {
+    const BarSteel six = SteelOf({25, 500, 1.4, 1.15, 20, 40, 3.7, 10, 2, 3});
+    EXPECT_EQ(std::tuple(six.stirrup, six.spacing, six.ties), std::tuple(5.0, 12.0, 1));
+    EXPECT_NEAR(six.stirrupLength, 106.4, 1e-12);
+    EXPECT_NEAR(six.tiesLength, 24.1, 1e-12);
+    EXPECT_NEAR(six.kgPerMetre, 5.375437, 1e-6);
+    const BarSteel four = SteelOf({25, 500, 1.4, 1.15, 20, 40, 3.825, 12.5, 2, 2});
+    EXPECT_EQ(std::tuple(four.stirrup, four.spacing, four.ties), std::tuple(5.0, 15.0, 0));
+    EXPECT_NEAR(four.kgPerMetre, 4.946686, 1e-6);
+    // The stirrups sold: φ25 takes 6,3 (25/4 = 6,25), φ32 takes 8; CA-25 spaces them at
+    // 24 φ, and the smaller side bounds them.
+    EXPECT_EQ(SteelOf({25, 500, 1.4, 1.15, 30, 60, 5, 25, 2, 3}).stirrup, 6.3);
+    EXPECT_EQ(SteelOf({25, 500, 1.4, 1.15, 40, 60, 5, 32, 2, 3}).stirrup, 8);
+    EXPECT_EQ(SteelOf({25, 250, 1.4, 1.15, 40, 60, 4, 10, 2, 3}).spacing, 20);  // 24 φ is 24 cm
+    EXPECT_EQ(SteelOf({25, 250, 1.4, 1.15, 18, 60, 4, 10, 2, 3}).spacing, 18);
 }
 
 TEST(BarDesign, TheDiametersText) {
@@ -155,12 +192,14 @@ TEST(DesignRun, TheBoxesToTypeAndTheMessage) {
     EXPECT_EQ(*d1.typed, (std::array<std::string, 4>{"16", "2", "5", "4"}));
     EXPECT_EQ(d1.message.icon, window::MessageIcon::Information);
     EXPECT_EQ(d1.message.text,
-              "Arranjo de menor área que atende às 3 combinações e às prescrições da armadura longitudinal (NBR 6118, "
-              "17.3.5.3 e 18.4.2): 10 barras de 16 mm (nx = 2, ny = 5), d' = 4 cm, As = 20,11 cm² (2,01 % de Ac).\n"
+              "Arranjo de menor consumo de aço que atende às 3 combinações e às prescrições da armadura longitudinal "
+              "(NBR 6118, 17.3.5.3 e 18.4.2):\n"
+              "10 barras de 16 mm (nx = 2, ny = 5), d' = 4 cm, As = 20,11 cm² (2,01 % de Ac);\n"
+              "estribos φ5 c/ 19 cm; 3 grampos φ5 c/ 19 cm (18.2.4); 17,40 kg/m.\n"
               "Mais desfavorável: ELU3, envoltória mínima, FS = 1,006.\n"
-              "Estribos: fi t ≥ 5 mm, espaçamento ≤ 19,2 cm (NBR 6118, 18.4.3); 6 barras a mais de 20 fi t de um canto "
-              "pedem estribos suplementares (18.2.4).\n"
-              "Antes: 10 barras de 16 mm, As = 20,11 cm².");
+              "O que governa: a resistência.\n"
+              "Outras opções: 18 φ12,5 (3, 8), 19,63 kg/m, FS 1,060; 18 φ12,5 (2, 9), 19,88 kg/m, FS 1,105.\n"
+              "Antes: 10 barras de 16 mm, As = 20,11 cm², 17,20 kg/m.");
     const DesignRun d4 = RunDesign(texts({{Box::fck, "60"}, {Box::hx, "30"}, {Box::hy, "30"}, {Box::dl, "4,5"},
                                           {Box::fi, "20"}, {Box::nx, "3"}, {Box::ny, "3"}, {Box::lex, "650"},
                                           {Box::ley, "650"}, {Box::method, "Rigidez kapa aproximada"},
@@ -197,6 +236,27 @@ TEST(DesignRun, TheBoxesToTypeAndTheMessage) {
     }
 }
 
+// The steel per metre by the rule, written afresh: the least stirrup sold not below
+// φ/4, its spacing the whole centimetres of min(20, b, 12 φ), a tie for each bar of a face
+// farther than 20 φt from its corners, 5 cm hooks.
+double SteelByTheRule(const column::ColumnInput& in) {
+    const double stirrup = in.fi <= 20 ? 5 : in.fi <= 25.2 ? 6.3 : in.fi <= 32 ? 8 : 10;
+    const double spacing = std::floor(std::min({20.0, std::min(in.hx, in.hy), 12 * in.fi / 10}) + 1e-9);
+    const double a = in.dl - in.fi / 20 - stirrup / 20;
+    double length = 2 * (in.hx - 2 * a) + 2 * (in.hy - 2 * a) + 10;
+    auto ties = [&](int n, double face) {
+        const double gap = (face - 2 * in.dl) / (n - 1);
+        int count = 0;
+        for (int k = 1; k + 1 < n; ++k) {
+            count += std::min(k, n - 1 - k) * gap > 2 * stirrup + 1e-9;  // 20 φt: φt in mm, the gap in cm
+        }
+        return count;
+    };
+    length += ties(in.nx, in.hx) * (in.hy - 2 * a + 10) + ties(in.ny, in.hy) * (in.hx - 2 * a + 10);
+    const double As = (2 * in.nx + 2 * in.ny - 4) * std::numbers::pi * in.fi * in.fi / 400;
+    return 0.785 * (As + std::numbers::pi * stirrup * stirrup / 400 * length / spacing);
+}
+
 // The design by brute force: every admissible candidate, found without the search's
 // shortcuts, checked whole; the first that passes in the design's order, or the heaviest.
 struct Expected {
@@ -216,6 +276,7 @@ Expected BruteForce(const MemberInput& member, std::span<const Combination> comb
     }
     struct Tried {
         Arrangement a;
+        double steel;
         bool passes;
         double factor;
     };
@@ -225,27 +286,50 @@ Expected BruteForce(const MemberInput& member, std::span<const Combination> comb
         for (int nx = 2; nx <= 50; ++nx) {
             for (int ny = 2; ny <= 50; ++ny) {
                 const Arrangement a{fi, nx, ny, dl};
-                const bool laps = (in.hx - 2 * dl) / (nx - 1) - 2 * fi / 10 >= std::max({2.0, fi / 10, 2.28}) &&
-                                  (in.hy - 2 * dl) / (ny - 1) - 2 * fi / 10 >= std::max({2.0, fi / 10, 2.28});
+                const double lapX = (in.hx - 2 * dl) / (nx - 1) - 2 * fi / 10;
+                const double lapY = (in.hy - 2 * dl) / (ny - 1) - 2 * fi / 10;
+                const double gap = std::max({2.0, fi / 10, 2.28});
+                const bool laps = lapX >= gap - 1e-9 && lapY >= gap - 1e-9;
                 const MemberInput m = WithBars(member, a);
-                if (!laps || WallLike(in) || !(dl > 0 && dl < std::min(in.hx, in.hy) / 2 && fi / 20 <= dl)) {
+                if (!laps || WallLike(in) || (in.hx == in.hy && nx != ny) ||
+                    !(dl > 0 && dl < std::min(in.hx, in.hy) / 2 && fi / 20 <= dl)) {
                     continue;
                 }
                 const column::ColumnSection section(m.section);
-                if (section.values().As > 0.04 * in.hx * in.hy ||
+                if (section.values().As > 0.04 * in.hx * in.hy * (1 + 1e-9) ||
                     column::BreaksAPrescription(column::DetailingNotes(section, largest, "."))) {
                     continue;
                 }
                 const MemberCheck check = CheckMember(section, m, combinations);
-                tried.push_back({a, check.adequate, check.governing ? check.governing->factor : 0});
+                tried.push_back({a, SteelByTheRule(m.section), check.adequate,
+                                 check.governing ? check.governing->factor : 0});
             }
         }
     }
     Expected expected;
     expected.candidates = tried.size();
-    auto better = [](const Tried& a, const Tried& b) {  // in the design's order, a before b
+    auto same = [](double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(a, b); };
+    auto better = [&](const Tried& a, const Tried& b) {  // in the design's order, a before b
+        if (!same(a.steel, b.steel)) {
+            return a.steel < b.steel;
+        }
         if (a.a.AreaKey() != b.a.AreaKey()) {
             return a.a.AreaKey() < b.a.AreaKey();
+        }
+        if (a.a.Bars() != b.a.Bars()) {
+            return a.a.Bars() < b.a.Bars();
+        }
+        if (a.factor > b.factor * (1 + 1e-9) || b.factor > a.factor * (1 + 1e-9)) {
+            return a.factor > b.factor;
+        }
+        return a.a.nx < b.a.nx;
+    };
+    auto heavier = [&](const Tried& a, const Tried& b) {  // the heaviest's order, a before b
+        if (!same(a.steel, b.steel)) {
+            return a.steel > b.steel;
+        }
+        if (a.a.AreaKey() != b.a.AreaKey()) {
+            return a.a.AreaKey() > b.a.AreaKey();
         }
         if (a.a.Bars() != b.a.Bars()) {
             return a.a.Bars() < b.a.Bars();
@@ -261,9 +345,7 @@ Expected BruteForce(const MemberInput& member, std::span<const Combination> comb
         if (t.passes && (design == nullptr || better(t, *design))) {
             design = &t;
         }
-        const bool heavier = heaviest == nullptr || t.a.AreaKey() > heaviest->a.AreaKey() ||
-                             (t.a.AreaKey() == heaviest->a.AreaKey() && better(t, *heaviest));
-        if (heavier) {
+        if (heaviest == nullptr || heavier(t, *heaviest)) {
             heaviest = &t;
         }
     }
@@ -313,9 +395,9 @@ TEST(BarDesignProperty, TheSearchFindsWhatCheckingEveryCandidateFinds) {
         }
         const std::vector<double>& diameters = lists[static_cast<std::size_t>(trial) % lists.size()];
         // Loads scaled to put a middling candidate at FS 1, where the design is decided.
-        const std::vector<Arrangement> candidates = Candidates(member, diameters, 0);
+        const std::vector<Candidate> candidates = Candidates(member, diameters, 0);
         if (trial % 3 != 2 && !candidates.empty()) {
-            const Arrangement& middle = candidates[candidates.size() / 2];
+            const Arrangement& middle = candidates[candidates.size() / 2].arrangement;
             const double factor = GoverningFactor(member, middle, combinations);
             if (factor > 0.05) {
                 for (Combination& c : combinations) {
@@ -331,12 +413,12 @@ TEST(BarDesignProperty, TheSearchFindsWhatCheckingEveryCandidateFinds) {
         if (expected.design) {
             ++designed;
             ASSERT_EQ(design.outcome, BarDesign::Outcome::Designed) << trial;
-            EXPECT_EQ(*design.arrangement, *expected.design) << trial;
+            EXPECT_EQ(design.design->arrangement, *expected.design) << trial;
             EXPECT_EQ(design.governing->factor, expected.factor) << trial;
         } else if (expected.heaviest) {
             ++none;
             ASSERT_EQ(design.outcome, BarDesign::Outcome::NonePasses) << trial;
-            EXPECT_EQ(*design.arrangement, *expected.heaviest) << trial;
+            EXPECT_EQ(design.design->arrangement, *expected.heaviest) << trial;
         } else {
             EXPECT_NE(design.outcome, BarDesign::Outcome::Designed) << trial;
         }

@@ -3,11 +3,14 @@
 // RESUMO.csv in both dialects.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/column_picture/column_picture.h"
 #include "programs/lance/batch.h"
 #include "programs/lance/batch_design.h"
 #include "programs/lance/csv_records.h"
@@ -74,8 +77,8 @@ TEST(DesignBatch, TheWorkedDesignsAsABuildingsElements) {
         const char* fi;
         const char* nx;
         const char* ny;
-    } designs[] = {{"D1", "4", "16", "2", "5"},     {"D2", "4,2", "20", "2", "3"},   {"D3", "3,7", "10", "2", "6"},
-                   {"D5", "3,825", "12,5", "2", "8"}, {"D7", "4", "16", "2", "5"}, {"D8", "3,7", "10", "6", "3"}};
+    } designs[] = {{"D1", "4", "16", "2", "5"},   {"D2", "4,2", "20", "2", "3"}, {"D3", "3,825", "12,5", "2", "4"},
+                   {"D5", "4", "16", "2", "5"},   {"D7", "4", "16", "2", "5"},   {"D8", "4,2", "20", "2", "2"}};
     for (const std::string& line : std::vector<std::string>(lines.begin() + 1, lines.end())) {
         const std::vector<std::string> f = Fields(line);
         const auto design = std::find_if(std::begin(designs), std::end(designs), [&](const auto& d) { return f[0] == d.element; });
@@ -203,9 +206,164 @@ TEST(DesignBatch, DesigningItsOwnOutputAgain) {
     EXPECT_EQ(Fields(lines[3])[Fields(lines[0]).size() - 4], "satisfatória") << lines[3];
 }
 
-// RESUMO.csv, a row per element with its design and its units in the columns' names, in
-// each dialect.
-TEST(DesignBatch, TheSummaryInEachDialect) {
+// Two column lines designed from the foundation up, as the schedule gives them (the
+// line's design is held against every choice by the line's property test):
+// - P1, four storeys of 20 × 40 with φ16 alone: the ground floor and the second need
+//   6 φ16, the first (150 cm high) 4 φ16 alone; 6 φ16 there too (20,847 kg) weighs less
+//   than starter bars at the second, so the bars continue from the foundation to the
+//   third floor, which takes 4 φ16 (fewer bars: they continue);
+// - P2, five storeys, the second refused (its lex gives lambda 207): the line splits
+//   there, each part designed as a line, the top of each without a lap above.
+// The rows come by line, in the order the file first names them, and from the bottom,
+// whatever their order in the file (with Cota); then a row a line and the building's.
+TEST(DesignBatch, AWorkedLineFromTheFoundationUp) {
+    ScratchFolder folder;
+    const std::string header =
+        "Elemento;Pavimento;Cota (m);Altura;Bitolas;fck;fyk;Gmc;Gms;hx;hy;d';fi;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;"
+        "MyTopo;MyBase\r\n";
+    auto storey = [](const std::string& name, const std::string& floor, const std::string& level, int height,
+                     int lex, int NSd, int Mx, int My) {
+        const std::string member = name + ";" + floor + ";" + level + ";" + std::to_string(height) +
+                                   ";16;30;500;1,4;1,15;20;40;4;16;" + std::to_string(lex) + ";280;curvatura;";
+        return member + "ELU1;" + std::to_string(NSd) + ";" + std::to_string(Mx) + ";" + std::to_string(-Mx / 2) + ";" +
+               std::to_string(My) + ";" + std::to_string(My / 3) + "\r\n" + member + "ELU2;" +
+               std::to_string(NSd * 4 / 5) + ";0;0;" + std::to_string(My) + ";" + std::to_string(-My / 2) + "\r\n";
+    };
+    WriteBytes("in.csv", header + storey("P2", "4º", "12", 300, 280, 300, 1000, 800) +
+                             storey("P1", "Térreo", "0", 300, 280, 1200, 3500, 2000) +
+                             storey("P1", "1º", "3", 150, 280, 600, 1200, 1000) +
+                             storey("P2", "3º", "9", 300, 280, 500, 1500, 1000) +
+                             storey("P1", "2º", "4,5", 300, 280, 1200, 3500, 2000) +
+                             storey("P2", "2º", "6", 300, 1200, 700, 2000, 1000) +
+                             storey("P1", "3º", "7,5", 300, 280, 500, 1000, 800) +
+                             storey("P2", "1º", "3", 300, 280, 900, 2500, 1500) +
+                             storey("P2", "Térreo", "0", 300, 280, 1100, 3000, 2000));
+    const DesignRunResult run = Design("in.csv", "resumo.csv");
+    EXPECT_EQ(run.status, kBatchRowsRefused) << run.errors;  // P2's second floor
+    const std::vector<std::string> rows = SplitCrLfLines(ReadBytes("resumo.csv"));
+    ASSERT_EQ(rows.size(), 13u);
+    const struct {
+        const char* storey;
+        const char* arrangement;
+        const char* lap;
+        const char* kg;
+        const char* governs;
+        const char* notes;
+    } expected[] = {
+        {"P2;Térreo", "4 φ16", "53,37168", "24,899", "o diâmetro mínimo (18.4.2.1)", ""},
+        {"P2;1º", "4 φ16", "", "21,529", "o diâmetro mínimo (18.4.2.1)", ""},
+        {"P2;2º", "", "", "", "", ""},
+        {"P2;3º", "4 φ16", "53,37168", "24,899", "o diâmetro mínimo (18.4.2.1)",
+         "pavimento abaixo sem dimensionamento: linha dividida"},
+        {"P2;4º", "4 φ16", "", "21,529", "o diâmetro mínimo (18.4.2.1)", ""},
+        {"P1;Térreo", "6 φ16", "53,37168", "36,64", "a resistência", ""},
+        {"P1;1º", "6 φ16", "53,37168", "20,847", "a linha: continuidade e emendas", ""},
+        {"P1;2º", "6 φ16", "53,37168", "36,64", "a resistência", ""},
+        {"P1;3º", "4 φ16", "", "21,529", "o diâmetro mínimo (18.4.2.1)", ""},
+    };
+    const std::vector<std::string> names = Fields(rows[0]);
+    auto column = [&](const std::vector<std::string>& f, std::string_view name) {
+        return f[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin())];
+    };
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const std::vector<std::string> f = Fields(rows[i + 1]);
+        const auto& e = expected[i];
+        EXPECT_EQ(f[0] + ";" + f[1], e.storey);
+        EXPECT_EQ(column(f, "Arranjo"), e.arrangement) << e.storey;
+        EXPECT_EQ(column(f, "Emenda (cm)"), e.lap) << e.storey;
+        EXPECT_EQ(column(f, "Aco (kg)"), e.kg) << e.storey;
+        EXPECT_EQ(column(f, "O que governa"), e.governs) << e.storey;
+        EXPECT_EQ(column(f, "Notas"), e.notes) << e.storey;
+    }
+    EXPECT_NE(column(Fields(rows[3]), "Resultado").find("sem dimensionamento: veja a linha"), std::string::npos);
+    EXPECT_EQ(column(Fields(rows[11]), "Aco (kg)"), "115,656");  // P1: 36,64 + 20,847 + 36,64 + 21,529
+    EXPECT_EQ(column(Fields(rows[11]), "Notas"), "total da linha");
+    EXPECT_EQ(column(Fields(rows[12]), "Notas"), "total do edifício");
+}
+
+// A section larger than the storey's below splits the line there; a storey of no height
+// has no design.
+TEST(DesignBatch, ASectionGrowingUpwardSplitsItsLine) {
+    ScratchFolder folder;
+    const std::string member = ";25;500;1,4;1,15;";
+    WriteBytes("in.csv", "Elemento;Pavimento;Altura;fck;fyk;Gmc;Gms;hx;hy;d';lex;ley;Metodo;Combinacao;NSd;MxTopo;"
+                         "MxBase;MyTopo;MyBase\r\n"
+                         "P1;T;300" + member + "20;40;4;280;280;curvatura;C;600;0;0;0;0\r\n"
+                         "P1;1;300" + member + "20;50;4;280;280;curvatura;C;500;0;0;0;0\r\n"
+                         "P1;2;0" + member + "20;50;4;0;0;curvatura;C;400;0;0;0;0\r\n");
+    EXPECT_EQ(Design("in.csv", "resumo.csv").status, kBatchRowsRefused);
+    const std::vector<std::string> rows = SplitCrLfLines(ReadBytes("resumo.csv"));
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_TRUE(rows[1].ends_with(";")) << rows[1];  // the ground floor, a line of its own: no lap above
+    EXPECT_NE(rows[2].find(";seção maior que a do pavimento abaixo: linha dividida"), std::string::npos) << rows[2];
+    EXPECT_NE(rows[3].find("Elemento P1 (pavimento 2): sem altura; dê a coluna Altura."), std::string::npos) << rows[3];
+}
+
+// The schedule's drawing of a building of twelve lines of six storeys, some names long:
+// five lines a page of A3, so three pages; on each, no text over another nor past the
+// page's edge (by the family's estimate of the glyphs' room); every line named with its
+// steel, the building's total on the last page.
+TEST(DesignBatch, TheScheduleDrawnOnPagesOfA3) {
+    ScratchFolder folder;
+    std::string text = "Elemento;Pavimento;fck;fyk;Gmc;Gms;hx;hy;d';lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;"
+                       "MyTopo;MyBase\r\n";
+    for (int line = 1; line <= 12; ++line) {
+        const std::string name = line == 7 ? "P7 pilar de canto com nome muito longo" : "P" + std::to_string(line);
+        for (int storey = 0; storey < 6; ++storey) {
+            const std::string floor = storey == 0 ? "Pavimento térreo com nome comprido" : std::to_string(storey) + "º";
+            const int hx = 20 + 5 * (line % 3);
+            const int NSd = (60 + 10 * line) * (6 - storey);
+            text += name + ";" + floor + ";30;500;1,4;1,15;" + std::to_string(hx) + ";40;4;280;280;kapa;C;" +
+                    std::to_string(NSd) + ";" + std::to_string(NSd * hx / 10) + ";0;0;0\r\n";
+        }
+    }
+    WriteBytes("in.csv", text);
+    const window::CommandConsole console{[](std::string_view) {}, false};
+    EXPECT_EQ(RunDesignBatch("in.csv", "out.csv", "resumo.csv", console, 2, "QUADRO.svg"), kBatchAllChecked);
+    std::string all;
+    for (const char* page : {"QUADRO.svg", "QUADRO-2.svg", "QUADRO-3.svg"}) {
+        const std::string svg = ReadBytes(page);
+        all += svg;
+        // Each text's box from its element: x, y, font-size, anchor and content.
+        std::vector<column_picture::Box> boxes;
+        for (std::size_t at = 0; (at = svg.find("<text x=\"", at)) != std::string::npos; ++at) {
+            auto attribute = [&](const std::string& name) {
+                const std::size_t from = svg.find(name + "=\"", at) + name.size() + 2;
+                return svg.substr(from, svg.find('"', from) - from);
+            };
+            const std::size_t open = svg.find('>', at) + 1;
+            const std::string content = svg.substr(open, svg.find("</text>", open) - open);
+            const std::string anchor = attribute("text-anchor");
+            boxes.push_back(column_picture::TextBox(
+                {std::stod(attribute("x")), std::stod(attribute("y"))}, std::stod(attribute("font-size")), content,
+                anchor == "start" ? drawing::TextAnchor::Start
+                                  : anchor == "end" ? drawing::TextAnchor::End : drawing::TextAnchor::Middle));
+            const column_picture::Box& box = boxes.back();
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= 1587 && box.bottom <= 1123) << page << " " << content;
+        }
+        ASSERT_GT(boxes.size(), 10u) << page;
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(column_picture::Overlap(boxes[i], boxes[j])) << page << " texts " << i << " and " << j;
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("QUADRO-4.svg"));
+    for (int line = 1; line <= 12; ++line) {
+        const std::string name = line == 7 ? "P7 pilar de canto" : "P" + std::to_string(line) + ": ";
+        EXPECT_NE(all.find(">" + name), std::string::npos) << name;
+    }
+    EXPECT_NE(all.find(">Edifício: "), std::string::npos);
+#ifndef _WIN32
+    EXPECT_EQ(std::system("xmllint --noout QUADRO-3.svg"), 0);
+    EXPECT_EQ(std::system("rsvg-convert -o rendered.png QUADRO.svg"), 0);
+#endif
+}
+
+// RESUMO.csv, the schedule: a row per element with its design, its stirrups and ties,
+// its lap and its steel, then a row per line and one for the building, in each dialect.
+// The start-up member as one storey of 280 cm: 10 φ16, 17,39528 kg/m, 48,707 kg.
+TEST(DesignBatch, TheScheduleInEachDialect) {
     ScratchFolder folder;
     for (const char delimiter : {';', ','}) {
         std::string text = "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;"
@@ -219,18 +377,25 @@ TEST(DesignBatch, TheSummaryInEachDialect) {
         const DesignRunResult run = Design("in.csv", "resumo.csv");
         EXPECT_EQ(run.status, kBatchAllChecked) << run.errors;
         const std::vector<std::string> summary = SplitCrLfLines(ReadBytes("resumo.csv"));
-        ASSERT_EQ(summary.size(), 2u);
-        std::string expected = "P1;20;50;25;16;2;5;20,10619;2,010619;1;ELU3;Envoltória mínima;1,006071;satisfatória;"
-                               "atende;";
-        std::string names = "Elemento;hx (cm);hy (cm);fck (MPa);fi (mm);nx;ny;As (cm2);rho (%);gaman;Combinacao;Secao;"
-                            "FS;Resultado;Prescricoes;Observacoes";
+        ASSERT_EQ(summary.size(), 4u);
+        std::string names = "Elemento;hx (cm);hy (cm);fck (MPa);Arranjo;fi (mm);nx;ny;d' (cm);As (cm2);rho (%);Estribo;"
+                            "Grampos;Emenda (cm);Aco (kg);kg/m;kg/m3;gaman;Combinacao;Secao;FS;Resultado;Prescricoes;"
+                            "Observacoes;O que governa;Notas";
+        std::string expected = "P1;20;50;25;10 φ16;16;2;5;4;20,10619;2,010619;φ5 c/ 19;3 φ5 c/ 19;;48,707;17,39528;"
+                               "173,9536;1;ELU3;Envoltória mínima;1,006071;satisfatória;atende;;a resistência;";
+        std::string line = "P1;;;;;;;;;;;;;;48,707;;173,9536;;;;;;;;;total da linha";
+        std::string building = ";;;;;;;;;;;;;;48,707;;173,9536;;;;;;;;;total do edifício";
         if (delimiter == ',') {
-            std::replace(expected.begin(), expected.end(), ',', '.');
-            std::replace(expected.begin(), expected.end(), ';', ',');
+            for (std::string* s : {&expected, &line, &building}) {
+                std::replace(s->begin(), s->end(), ',', '.');
+                std::replace(s->begin(), s->end(), ';', ',');
+            }
             std::replace(names.begin(), names.end(), ';', ',');
         }
         EXPECT_EQ(summary[0], names);
         EXPECT_EQ(summary[1], expected);
+        EXPECT_EQ(summary[2], line);
+        EXPECT_EQ(summary[3], building);
     }
 }
 

@@ -228,7 +228,7 @@ TEST_P(LanceWindowTest, DimensionarTypesTheDesignIntoTheBoxes) {
     Find<QAction>("mnuDesign")->trigger();
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].icon, QMessageBox::Information);
-    EXPECT_TRUE(answered[0].text.startsWith("Arranjo de menor área que atende às 3 combinações")) << answered[0].text.toStdString();
+    EXPECT_TRUE(answered[0].text.startsWith("Arranjo de menor consumo de aço que atende às 3 combinações")) << answered[0].text.toStdString();
     EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "2");
     EXPECT_EQ(Find<QLineEdit>("txtny")->text(), "5");
     EXPECT_TRUE(PictureShows("10 barras de 16 mm, As = 20" + std::string(GetParam()) + "11 cm²"));
@@ -272,7 +272,7 @@ TEST_P(LanceWindowTest, DimensionarGivesTheWorkedDesigns) {
         }
         EXPECT_EQ(typed, expected) << element;  // with no design, the boxes as they were
         EXPECT_EQ(answered[0].icon, worked.fi.empty() ? QMessageBox::Warning : QMessageBox::Information) << element;
-        EXPECT_TRUE(answered[0].text.startsWith(worked.fi.empty() ? "Nenhum arranjo com as bitolas" : "Arranjo de menor área"))
+        EXPECT_TRUE(answered[0].text.startsWith(worked.fi.empty() ? "Nenhum arranjo com as bitolas" : "Arranjo de menor consumo de aço"))
             << element;
     }
     EXPECT_TRUE(fs::is_empty(folder.path()));  // nothing written

@@ -113,7 +113,7 @@ TEST_F(WinLanceTest, DimensionarTypesTheDesignIntoTheBoxes) {
     Choose(GetMenu(window.Handle()), 1);
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION)) << win::WideToUtf8(answered[0].text);
-    EXPECT_TRUE(win::WideToUtf8(answered[0].text).starts_with("Arranjo de menor área que atende às 3 combinações"));
+    EXPECT_TRUE(win::WideToUtf8(answered[0].text).starts_with("Arranjo de menor consumo de aço que atende às 3 combinações"));
     EXPECT_EQ(TextOf(Box("txtnx")), L"2");
     EXPECT_EQ(TextOf(Box("txtny")), L"5");
     ASSERT_NE(TextReading(window.Picture(), "10 barras de 16 mm, As = 20" + ExpectedSeparator() + "11 cm²"), nullptr);
@@ -149,7 +149,7 @@ TEST_F(WinLanceTest, DimensionarGivesTheWorkedDesigns) {
                   static_cast<UINT>(worked.fi.empty() ? MB_ICONWARNING : MB_ICONINFORMATION))
             << element;
         EXPECT_TRUE(win::WideToUtf8(answered[0].text)
-                        .starts_with(worked.fi.empty() ? "Nenhum arranjo com as bitolas" : "Arranjo de menor área"))
+                        .starts_with(worked.fi.empty() ? "Nenhum arranjo com as bitolas" : "Arranjo de menor consumo de aço"))
             << element;
     }
 }
