@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <type_traits>
 
 // What a calculation run needs of the main window: the texts of its boxes and
@@ -40,6 +42,15 @@ public:
     // Replaces the text of the box at `input` as if the user typed it: the box's undo
     // (Ctrl+Z) brings back the text it had, and the window follows it as it follows typing.
     virtual void TypeFieldText(int input, const std::string& text) = 0;
+
+    // Replaces the texts of several boxes as one step typed: the window follows them once,
+    // all typed (never one box typed and the next not yet), and Ctrl+Z in any of them,
+    // while none was changed since, brings back the texts all had. Stand-ins type each.
+    virtual void TypeFieldTexts(std::span<const std::pair<int, std::string>> typed) {
+        for (const auto& [input, text] : typed) {
+            TypeFieldText(input, text);
+        }
+    }
 
     // A modal box with OK alone; returns when dismissed. A line feed starts a new
     // line. Without a title the box carries the application title.

@@ -23,7 +23,8 @@ constexpr std::string_view kUsage =
     "e grava o resultado em outro, e em RESUMO.csv uma linha por elemento (saída 0: todas\n"
     "verificadas; 2: alguma recusada, ou erro de uso; 1: arquivo ilegível ou que não pôde\n"
     "ser gravado, ou a saída é a entrada). Com --dimensionar, dimensiona as barras de cada\n"
-    "elemento do arquivo (saída 2: algum sem dimensionamento).\n";
+    "prumada do arquivo, da fundação à cobertura, e grava o quadro de pilares em RESUMO.csv\n"
+    "e o seu desenho em QUADRO.svg (saída 2: algum elemento sem dimensionamento).\n";
 
 // Far beyond any element's name, combination line or building's combinations (1000 of
 // them), and far within what the window lays out at once.
@@ -66,12 +67,14 @@ std::string HelpText() {
         "As observações de detalhamento ficam no relatório e sob o desenho; as prescrições, em vermelho, são "
         "limites da norma que o pilar não atende;",
         "Dimensionar procura as barras: com as bitolas da caixa Bitolas(mm), cada uma com o seu d', que mantém o "
-        "cobrimento do estribo que o d' digitado dá à bitola fi digitada, o arranjo de menor área que atende a todas "
-        "as combinações e às prescrições da armadura longitudinal, com As até 4 % de Ac e o espaçamento livre "
-        "mantido onde todas as barras se emendam na mesma seção; põe fi, nx, ny e d' nas caixas como se digitados "
-        "(Ctrl+Z desfaz cada um), não grava nada, e diz o menor estribo, o seu espaçamento e as barras que pedem "
-        "estribos suplementares, que não são dimensionados; um dimensionamento demorado mostra o andamento e pode "
-        "ser cancelado;",
+        "cobrimento do estribo que o d' digitado dá à bitola fi digitada, o arranjo de menor consumo de aço que "
+        "atende a todas as combinações e às prescrições da armadura longitudinal, com As até 4 % de Ac e o "
+        "espaçamento livre mantido onde todas as barras se emendam na mesma seção; o consumo conta o aço comprado "
+        "por metro: as barras, os estribos (o menor vendido, 5; 6,3; 8 ou 10 mm, não menor que fi/4, no maior "
+        "espaçamento em centímetros inteiros) e os grampos das barras a mais de 20 fi t de um canto (18.2.4); numa "
+        "seção quadrada, nx = ny; põe fi, nx, ny e d' nas caixas como se digitados (um Ctrl+Z desfaz os quatro), "
+        "não grava nada, e diz o arranjo, os estribos e os grampos, os kg/m, o caso mais desfavorável, o que "
+        "governa e as duas opções seguintes; um dimensionamento demorado mostra o andamento e pode ser cancelado;",
         "Clique em Calcular para gravar SarvoLance.txt e SarvoLance.svg; cada cálculo substitui os arquivos "
         "anteriores; o relatório traz as hipóteses do cálculo, os momentos resistentes MxRd e MyRd de cada seção e "
         "da envoltória, e uma linha por combinação no resumo;",
@@ -81,10 +84,18 @@ std::string HelpText() {
         "entre parênteses, como a tabela de um programa de pórtico: momentos em (kN.cm) ou (kN.m), comprimentos em "
         "(cm) ou (m); SAIDA.csv traz os resultados de cada linha, com gaman, Prescricoes e Observacoes, e "
         "RESUMO.csv uma linha por elemento (Elemento e Pavimento), com o caso mais desfavorável;",
-        "sarvo-lance --dimensionar ENTRADA.csv SAIDA.csv [RESUMO.csv] dimensiona as barras de cada elemento com "
-        "todas as suas linhas (fi, nx e ny podem faltar; a coluna Bitolas é opcional) e grava cada linha com fi, "
-        "nx, ny e d' do dimensionamento, As, rho e a verificação desse arranjo; um elemento sem dimensionamento "
-        "mantém os da entrada, e a saída, corrigida, pode ser dimensionada de novo;",
+        "sarvo-lance --dimensionar ENTRADA.csv SAIDA.csv [RESUMO.csv [QUADRO.svg]] dimensiona os pilares como são "
+        "construídos: cada prumada (os elementos de um Elemento) da fundação à cobertura, os pavimentos na ordem "
+        "em que aparecem ou pela coluna Cota, a altura pela coluna Altura ou max(lex, ley); as barras de um "
+        "pavimento continuam as de baixo quando fi, nx e ny não são maiores, senão levam arranques; cada barra é "
+        "emendada em cada piso (emenda de barras comprimidas, l0 = lb, ou tracionadas, 2 lb; a compressão é "
+        "avaliada pela tensão elástica da seção bruta nas barras de canto, uma aproximação); a prumada leva o "
+        "menor peso de aço em gramas, emendas e arranques incluídos; um pavimento sem dimensionamento ou com seção "
+        "maior que a de baixo divide a prumada; fi, nx e ny podem faltar; grava cada linha com fi, nx, ny e d' do "
+        "dimensionamento, As, rho e a verificação desse arranjo (um elemento sem dimensionamento mantém os da "
+        "entrada, e a saída, corrigida, pode ser dimensionada de novo), o quadro de pilares em RESUMO.csv (arranjo, "
+        "estribos, grampos, emenda, kg do pavimento, kg/m, o que governa, notas, o total de cada prumada e do "
+        "edifício) e o seu desenho em folhas A3 em QUADRO.svg;",
         "Clique Sair para fechar o programa.",
     });
 }
@@ -111,11 +122,14 @@ void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std:
             return;  // cancelled: the boxes as they were
         }
         if (run.typed) {
-            // Typed over, so that the picture follows and Ctrl+Z brings each back.
+            // Typed over as one step: the picture follows the whole arrangement, and one
+            // Ctrl+Z brings the four boxes back.
             const Box boxes[] = {Box::fi, Box::nx, Box::ny, Box::dl};
+            std::vector<std::pair<int, std::string>> typed;
             for (std::size_t i = 0; i < 4; ++i) {
-                window.TypeFieldText(static_cast<int>(boxes[i]), (*run.typed)[i]);
+                typed.emplace_back(static_cast<int>(boxes[i]), (*run.typed)[i]);
             }
+            window.TypeFieldTexts(typed);
         }
         window.ShowMessage(run.message.text, run.message.icon);
         return;

@@ -12,6 +12,8 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QFontInfo>
@@ -269,6 +271,7 @@ QWidget* ProgramWindow::CreateBox(const window::InputDesign& input, QWidget* fra
         break;
     }
     auto* box = new QLineEdit(startup, frame);
+    box->installEventFilter(this);  // Ctrl+Z after boxes typed as one step
     box->setAlignment((input.kind == window::InputKind::Line ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     box->setMaxLength(std::numeric_limits<int>::max());
     if (description_.boxLimits.longestLine > 0) {
@@ -322,7 +325,48 @@ void ProgramWindow::OnMenuCommand(window::MenuCommand command) {
     RestoreCursor();
 }
 
+void ProgramWindow::TypeFieldTexts(std::span<const std::pair<int, std::string>> typed) {
+    std::vector<TypedBox> together;
+    typing_ = true;
+    for (const auto& [input, text] : typed) {
+        auto* line = qobject_cast<QLineEdit*>(boxes_.at(static_cast<std::size_t>(input)));
+        if (line != nullptr) {
+            together.push_back({line, line->text(), QString::fromStdString(text)});
+        }
+        TypeFieldText(input, text);
+    }
+    typing_ = false;
+    if (description_.pictureFollowsBoxes) {
+        Redraw();
+    }
+    typedTogether_ = std::move(together);
+}
+
+bool ProgramWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Ctrl+Z in a box typed with others as one step brings them all back, while none was
+    // changed since; else the box's own undo acts.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Undo) &&
+        std::any_of(typedTogether_.begin(), typedTogether_.end(), [&](const TypedBox& t) { return t.box == watched; }) &&
+        std::all_of(typedTogether_.begin(), typedTogether_.end(), [](const TypedBox& t) { return t.box->text() == t.typed; })) {
+        typing_ = true;
+        for (const TypedBox& t : typedTogether_) {
+            t.box->selectAll();
+            t.box->insert(t.before);
+        }
+        typing_ = false;
+        typedTogether_.clear();
+        if (description_.pictureFollowsBoxes) {
+            Redraw();
+        }
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void ProgramWindow::Redraw() {
+    if (typing_) {
+        return;
+    }
     // Before the first box exists there is nothing to read.
     if (picture_ != nullptr && boxes_.size() == description_.inputs.size()) {
         picture_->SetDrawing(description_.drawPicture(*this, decimalSeparator_));

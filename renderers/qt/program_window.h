@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "platform/window/run_window.h"
 #include "platform/window/window_description.h"
 
+class QLineEdit;
 class QMessageBox;
 
 namespace sarvo::qt {
@@ -33,6 +36,7 @@ public:
     using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override;
     void TypeFieldText(int input, const std::string& text) override;
+    void TypeFieldTexts(std::span<const std::pair<int, std::string>> typed) override;
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
     bool RunLongWork(const std::string& text, const std::function<void(window::WorkProgress&)>& work) override;
@@ -40,6 +44,7 @@ public:
     void SetMessagePresenter(MessagePresenter presenter);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -62,6 +67,15 @@ private:
     PictureBox* picture_ = nullptr;
     QWidget* frame_ = nullptr;
     MessagePresenter presenter_;
+    // While several boxes are typed as one step, the picture waits for the last.
+    bool typing_ = false;
+    // The boxes last typed as one step: each with the text it had and the text typed.
+    struct TypedBox {
+        QLineEdit* box;
+        QString before;
+        QString typed;
+    };
+    std::vector<TypedBox> typedTogether_;
 };
 
 }  // namespace sarvo::qt

@@ -128,6 +128,11 @@ LRESULT CALLBACK ProgramWindow::BoxProc(HWND box, UINT message, WPARAM wParam, L
             return 0;
         }
     }
+    // Ctrl+Z reaches an edit box as the character 0x1A; its menu's Undo as WM_UNDO.
+    const bool undo = message == WM_UNDO || message == EM_UNDO || (message == WM_CHAR && wParam == 0x1A);
+    if (undo && reinterpret_cast<ProgramWindow*>(self)->UndoTypedTogether(box)) {
+        return TRUE;
+    }
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(box, &ProgramWindow::BoxProc, kind);
     }
@@ -418,6 +423,42 @@ void ProgramWindow::TypeFieldText(int input, const std::string& text) {
     }
 }
 
+void ProgramWindow::TypeFieldTexts(std::span<const std::pair<int, std::string>> typed) {
+    std::vector<TypedBox> together;
+    typing_ = true;
+    for (const auto& [input, text] : typed) {
+        HWND box = boxes_.at(static_cast<std::size_t>(input));
+        together.push_back({box, BoxText(box), Utf8ToWide(WithCrLf(std::string_view(text)))});
+        TypeFieldText(input, text);
+    }
+    typing_ = false;
+    if (description_.pictureFollowsBoxes) {
+        Redraw();
+    }
+    typedTogether_ = std::move(together);
+}
+
+bool ProgramWindow::UndoTypedTogether(HWND box) {
+    const auto typedWith = [box](const TypedBox& t) { return t.box == box; };
+    const auto unchanged = [](const TypedBox& t) { return BoxText(t.box) == t.typed; };
+    if (std::none_of(typedTogether_.begin(), typedTogether_.end(), typedWith) ||
+        !std::all_of(typedTogether_.begin(), typedTogether_.end(), unchanged)) {
+        return false;
+    }
+    const std::vector<TypedBox> together = std::move(typedTogether_);
+    typedTogether_.clear();
+    typing_ = true;
+    for (const TypedBox& t : together) {
+        SendMessageW(t.box, EM_SETSEL, 0, -1);
+        SendMessageW(t.box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(t.before.c_str()));
+    }
+    typing_ = false;
+    if (description_.pictureFollowsBoxes) {
+        Redraw();
+    }
+    return true;
+}
+
 void ProgramWindow::ShowMessage(const std::string& text, window::MessageIcon icon, const std::optional<std::string>& title) {
     ShowWaitCursor(false);  // the user is asked to act now
     UINT type = MB_OK | MB_APPLMODAL;
@@ -467,7 +508,7 @@ LRESULT ProgramWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             // A box changed: the picture follows it, once every box exists.
-            if ((HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE) &&
+            if ((HIWORD(wParam) == EN_CHANGE || HIWORD(wParam) == CBN_SELCHANGE) && !typing_ &&
                 description_.pictureFollowsBoxes && boxes_.size() == description_.inputs.size()) {
                 Redraw();
                 return 0;

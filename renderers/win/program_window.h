@@ -50,6 +50,7 @@ public:
     using window::RunWindow::ReadFieldText;
     std::string ReadFieldText(int input) override;
     void TypeFieldText(int input, const std::string& text) override;
+    void TypeFieldTexts(std::span<const std::pair<int, std::string>> typed) override;
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
     bool RunLongWork(const std::string& text, const std::function<void(window::WorkProgress&)>& work) override;
@@ -78,6 +79,8 @@ private:
     void Grow();
     void OnMenuCommand(window::MenuCommand command);
     void Redraw();
+    // Brings back the boxes typed with `box` as one step, while none was changed since.
+    bool UndoTypedTogether(HWND box);
 
     const window::WindowDescription& description_;
     HINSTANCE instance_;
@@ -94,6 +97,15 @@ private:
     drawing::Drawing picture_;
     MessagePresenter presenter_;
     bool endsProgram_ = false;
+    // While several boxes are typed as one step, the picture waits for the last.
+    bool typing_ = false;
+    // The boxes last typed as one step: each with the text it had and the text typed.
+    struct TypedBox {
+        HWND box;
+        std::wstring before;
+        std::wstring typed;
+    };
+    std::vector<TypedBox> typedTogether_;
 };
 
 // Runs the message loop until the window that ends the program closes; Tab walks the

@@ -134,22 +134,26 @@ void BM_DimensionarStartupMember(benchmark::State& state) {
 }
 BENCHMARK(BM_DimensionarStartupMember)->Unit(benchmark::kMillisecond);
 
-// A building of 1000 elements with 12 combinations each, the elements' rows spread
-// through the file, designed whole (reading and writing included): loads that take from
-// the least steel to 4 φ25 and more.
+// A building of 1000 elements in column lines of 6 storeys (167 lines), 12 combinations
+// each, the elements' rows spread through the file, designed whole with its schedule and
+// its drawing (reading and writing included): loads that take from the least steel to
+// 4 φ25 and more, growing down the lines.
 std::filesystem::path WriteBuilding(int elements) {
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "sarvo-lance-building.csv";
     std::ofstream out(path, std::ios::binary);
     out << "Elemento;Pavimento;fck;fyk;Gmc;Gms;hx;hy;d';fi;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;"
            "MyBase\r\n";
+    const int lines = (elements + 5) / 6;
     for (int k = 0; k < 12; ++k) {
         for (int e = 0; e < elements; ++e) {
-            const int hx = 20 + 5 * (e % 4);
-            const int hy = 30 + 10 * (e % 4);
-            const double area = hx * hy;
-            out << "P" << e % 200 << ";" << e / 200 << ";" << 25 + 5 * (e % 3) << ";500;1,4;1,15;" << hx << ";" << hy
-                << ";4;16;" << 280 + 10 * (e % 5) << ";300;" << (e % 2 ? "curvatura" : "kapa") << ";ELU" << k << ";"
-                << static_cast<int>(area * (0.6 + 0.1 * (k % 6))) << ";" << 70 * hx * (k % 4) << ";"
+            const int line = e % lines;
+            const int storey = e / lines;
+            const int hx = 20 + 5 * (line % 4);
+            const int hy = 30 + 10 * (line % 4);
+            const double area = hx * hy * (0.5 + 0.12 * (5 - storey));
+            out << "P" << line << ";" << storey << ";" << 25 + 5 * (line % 3) << ";500;1,4;1,15;" << hx << ";" << hy
+                << ";4;16;" << 280 + 10 * (line % 5) << ";300;" << (line % 2 ? "curvatura" : "kapa") << ";ELU" << k
+                << ";" << static_cast<int>(area * (0.6 + 0.1 * (k % 6))) << ";" << 70 * hx * (k % 4) << ";"
                 << -30 * hx * (k % 3) << ";" << 45 * hy * (k % 5) << ";" << 15 * hy * (k % 2) << "\r\n";
         }
     }
@@ -158,14 +162,19 @@ std::filesystem::path WriteBuilding(int elements) {
 
 void BM_DesignBuilding1000Elements12Combinations(benchmark::State& state) {
     const std::filesystem::path input = WriteBuilding(1000);
-    const std::filesystem::path output = std::filesystem::temp_directory_path() / "sarvo-lance-building-out.csv";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
     const sarvo::window::CommandConsole console{[](std::string_view) {}, false};
     for (auto _ : state) {
-        const int status = RunDesignBatch(input.string(), output.string(), std::nullopt, console);
+        const int status = RunDesignBatch(input.string(), (folder / "sarvo-lance-building-out.csv").string(),
+                                          (folder / "sarvo-lance-building-resumo.csv").string(), console, 0,
+                                          (folder / "sarvo-lance-building-quadro.svg").string());
         benchmark::DoNotOptimize(status);
     }
-    std::filesystem::remove(input);
-    std::filesystem::remove(output);
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("sarvo-lance-building")) {
+            std::filesystem::remove(entry.path());
+        }
+    }
 }
 BENCHMARK(BM_DesignBuilding1000Elements12Combinations)
     ->Unit(benchmark::kMillisecond)

@@ -219,12 +219,26 @@ TEST_P(LanceWindowTest, NoTextOfThePictureCoversAnother) {
     EXPECT_EQ(LayoutFaults(Picture(), bounds), std::vector<std::string>{});
 }
 
-// Dimensionar types the design into the boxes (Ctrl+Z brings each back), the picture
-// follows, and its box says what was designed; with no design the boxes stay.
+// Dimensionar types the design into the boxes as one step (one Ctrl+Z brings the four
+// back), the picture follows, and its box says what was designed; with no design the
+// boxes stay.
 TEST_P(LanceWindowTest, DimensionarTypesTheDesignIntoTheBoxes) {
     ScratchFolder folder;
     Find<QLineEdit>("txtnx")->setText("3");
     Find<QLineEdit>("txtny")->setText("4");
+    const char* designed[] = {"txtfi", "txtnx", "txtny", "txtdl"};
+    std::vector<QString> before;
+    for (const char* box : designed) {
+        before.push_back(Find<QLineEdit>(box)->text());
+    }
+    const auto pictureTexts = [this] {
+        std::vector<std::string> texts;
+        for (const drawing::Primitive& p : Picture().primitives) {
+            texts.push_back(p.text);
+        }
+        return texts;
+    };
+    const std::vector<std::string> pictureBefore = pictureTexts();
     Find<QAction>("mnuDesign")->trigger();
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].icon, QMessageBox::Information);
@@ -232,17 +246,27 @@ TEST_P(LanceWindowTest, DimensionarTypesTheDesignIntoTheBoxes) {
     EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "2");
     EXPECT_EQ(Find<QLineEdit>("txtny")->text(), "5");
     EXPECT_TRUE(PictureShows("10 barras de 16 mm, As = 20" + std::string(GetParam()) + "11 cm²"));
-    Find<QLineEdit>("txtnx")->undo();
-    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "3");
+    QTest::keyClick(Find<QLineEdit>("txtny"), Qt::Key_Z, Qt::ControlModifier);
+    for (std::size_t i = 0; i < std::size(designed); ++i) {
+        EXPECT_EQ(Find<QLineEdit>(designed[i])->text(), before[i]) << designed[i];
+    }
+    EXPECT_EQ(pictureTexts(), pictureBefore);
     EXPECT_TRUE(fs::is_empty(folder.path()));  // nothing written
+
+    // A box changed after the design: Ctrl+Z is that box's own again, the others stay.
+    Find<QAction>("mnuDesign")->trigger();
+    QTest::keyClicks(Find<QLineEdit>("txtny"), "0");
+    QTest::keyClick(Find<QLineEdit>("txtny"), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Find<QLineEdit>("txtny")->text(), "50");
+    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "2");
 
     Find<QLineEdit>("txthy")->setText("20");
     Find<QPlainTextEdit>("txtCombinacoes")->setPlainText("1000 3000 0 0 0");
     Find<QAction>("mnuDesign")->trigger();
-    ASSERT_EQ(answered.size(), 2u);
-    EXPECT_EQ(answered[1].icon, QMessageBox::Warning);
-    EXPECT_TRUE(answered[1].text.startsWith("Nenhum arranjo com as bitolas")) << answered[1].text.toStdString();
-    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "3");
+    ASSERT_EQ(answered.size(), 3u);
+    EXPECT_EQ(answered[2].icon, QMessageBox::Warning);
+    EXPECT_TRUE(answered[2].text.startsWith("Nenhum arranjo com as bitolas")) << answered[2].text.toStdString();
+    EXPECT_EQ(Find<QLineEdit>("txtnx")->text(), "2");
 }
 
 // The worked designs D1 to D8 typed as a user would: Dimensionar leaves each design in

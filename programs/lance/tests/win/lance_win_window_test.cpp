@@ -106,10 +106,17 @@ TEST_F(WinLanceTest, NoTextOfThePictureCoversAnother) {
     EXPECT_EQ(LayoutFaults(picture, win::TextBoundsOf), std::vector<std::string>{});
 }
 
-// Dimensionar types the design into the boxes, and the box's undo brings each back.
+// Dimensionar types the design into the boxes as one step: one Ctrl+Z in any of them
+// brings the four back, until one is changed.
 TEST_F(WinLanceTest, DimensionarTypesTheDesignIntoTheBoxes) {
     SetWindowTextW(Box("txtnx"), L"3");
     SetWindowTextW(Box("txtny"), L"4");
+    const char* designed[] = {"txtfi", "txtnx", "txtny", "txtdl"};
+    std::vector<std::wstring> before;
+    for (const char* box : designed) {
+        before.push_back(TextOf(Box(box)));
+    }
+    const std::size_t primitivesBefore = window.Picture().primitives.size();
     Choose(GetMenu(window.Handle()), 1);
     ASSERT_EQ(answered.size(), 1u);
     EXPECT_EQ(answered[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION)) << win::WideToUtf8(answered[0].text);
@@ -117,8 +124,17 @@ TEST_F(WinLanceTest, DimensionarTypesTheDesignIntoTheBoxes) {
     EXPECT_EQ(TextOf(Box("txtnx")), L"2");
     EXPECT_EQ(TextOf(Box("txtny")), L"5");
     ASSERT_NE(TextReading(window.Picture(), "10 barras de 16 mm, As = 20" + ExpectedSeparator() + "11 cm²"), nullptr);
-    SendMessageW(Box("txtnx"), EM_UNDO, 0, 0);
-    EXPECT_EQ(TextOf(Box("txtnx")), L"3");
+    SendMessageW(Box("txtny"), WM_CHAR, 0x1A, 1);  // Ctrl+Z
+    for (std::size_t i = 0; i < std::size(designed); ++i) {
+        EXPECT_EQ(TextOf(Box(designed[i])), before[i]) << designed[i];
+    }
+    EXPECT_EQ(window.Picture().primitives.size(), primitivesBefore);
+
+    Choose(GetMenu(window.Handle()), 1);
+    SendMessageW(Box("txtny"), WM_CHAR, L'0', 1);
+    SendMessageW(Box("txtny"), WM_CHAR, 0x1A, 1);  // the box's own undo; the others stay
+    EXPECT_NE(TextOf(Box("txtny")), L"50");
+    EXPECT_EQ(TextOf(Box("txtnx")), L"2");
 }
 
 // The worked designs D1 to D8 typed as a user would: Dimensionar leaves each design in
