@@ -17,6 +17,7 @@ constexpr double kTickHalfLength = 3;
 constexpr double kCrossHalfSize = 5;
 constexpr double kArrowHead = 7;
 constexpr double kLeastTickGap = 30;
+constexpr double kFarthestTickNumber = 48;  // how far past the axis a number may move out
 constexpr int kEllipseSegments = 96;
 // Where the contour is more than this many times wider than tall, or the reverse, each
 // axis takes its own scale: at one scale an elongated section's points shrink to dots.
@@ -128,8 +129,28 @@ bool Picture::Label(Colour colour, double size, std::string text, std::span<cons
     if (optional || candidates.empty()) {
         return false;
     }
-    Text(colour, candidates.front().at, size, std::move(text), candidates.front().anchor);
+    // None is clear: the place that covers least, a text or a dot counting more than a line.
+    const Placement* best = &candidates.front();
+    double least = Covered(TextBox(best->at, size, text, best->anchor));
+    for (const Placement& c : candidates) {
+        const double covered = Covered(TextBox(c.at, size, text, c.anchor));
+        if (covered < least) {
+            least = covered;
+            best = &c;
+        }
+    }
+    Text(colour, best->at, size, std::move(text), best->anchor);
     return true;
+}
+
+double Picture::Covered(const Box& box) const {
+    constexpr double kEdge = 2;
+    const bool outside = box.left < kEdge || box.top < kEdge || box.right > drawing_.width - kEdge ||
+                         box.bottom > drawing_.height - kEdge;
+    const auto texts = std::count_if(boxes_.begin(), boxes_.end(), [&](const Box& b) { return Overlap(box, b); });
+    const auto lines = std::count_if(segments_.begin(), segments_.end(),
+                                     [&](const auto& s) { return Crosses(box, s.first, s.second); });
+    return (outside ? 1000.0 : 0.0) + 10.0 * static_cast<double>(texts) + static_cast<double>(lines);
 }
 
 void TextInside(Picture& p, Colour colour, Point at, double size, std::string text) {
@@ -146,17 +167,58 @@ void TextInside(Picture& p, Colour colour, Point at, double size, std::string te
     p.Text(colour, at, size, std::move(text));
 }
 
+namespace {
+
+// A bar's dot is never smaller than this across, so that a bar reads as a bar.
+constexpr double kLeastBarDot = 5;
+constexpr double kAxisBeyond = 30;  // how far an axis's arrow reaches past the section
+
+// The least distance between two bars' centres, in cm; none for a single bar.
+double LeastBarSpacing(const column::ColumnSection& section) {
+    const auto& bars = section.bars();
+    double least = 0;
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        for (std::size_t j = i + 1; j < bars.size(); ++j) {
+            const double d = std::hypot(bars[i].x - bars[j].x, bars[i].y - bars[j].y);
+            least = least == 0 ? d : std::min(least, d);
+        }
+    }
+    return least;
+}
+
+}  // namespace
+
+double SectionScale(const column::ColumnSection& section, const SectionPanel& panel, std::string_view separator,
+                    bool* hyAbove) {
+    const column::ColumnInput& in = section.input();
+    const double A = in.hx / 2;
+    const Box hyBox = TextBox({0, 0}, kLabelSize, "hy = " + numbers::SignificantText(in.hy, separator), TextAnchor::End);
+    const double hyWidth = hyBox.right - hyBox.left;
+    const double whole = std::min(panel.width / in.hx, panel.height / in.hy);
+    // hy's label goes on the section's left where the panel leaves it room there, else
+    // above the section's left corner where the section is wide enough to keep it off the
+    // y axis, else the section gets smaller for it.
+    const double leftRoom = panel.centre.x - 6 - hyWidth - 4;
+    bool above = false;
+    double scale = whole;
+    if (A * whole > leftRoom) {
+        above = A * whole >= hyWidth + 12;
+        scale = above ? whole : std::max(leftRoom, 1.0) / A;
+    }
+    if (hyAbove != nullptr) {
+        *hyAbove = above;
+    }
+    return scale;
+}
+
 void DrawSection(Picture& p, const column::ColumnSection& section, const std::optional<column::ContourPoint>& resisting,
                  const SectionPanel& panel) {
     const column::ColumnInput& in = section.input();
     const double A = in.hx / 2;
     const double B = in.hy / 2;
     const std::string hyText = "hy = " + numbers::SignificantText(in.hy, p.separator());
-    // The section takes the panel's room, less what its hy label needs on its left to stay
-    // inside the picture.
-    const Box hyBox = TextBox({0, 0}, kLabelSize, hyText, TextAnchor::End);
-    const double leftRoom = panel.centre.x - 6 - (hyBox.right - hyBox.left) - 4;
-    const double scale = std::min({panel.width / in.hx, panel.height / in.hy, std::max(leftRoom, 1.0) / A});
+    bool hyAbove = false;
+    const double scale = SectionScale(section, panel, p.separator(), &hyAbove);
     auto at = [&](double x, double y) { return Point{panel.centre.x + x * scale, panel.centre.y - y * scale}; };
     const std::array<Point, 4> corners{{{-A, -B}, {A, -B}, {A, B}, {-A, B}}};
 
@@ -185,33 +247,61 @@ void DrawSection(Picture& p, const column::ColumnSection& section, const std::op
         const Point b = corners[(i + 1) % corners.size()];
         p.Line(kInk, at(a.x, a.y), at(b.x, b.y));
     }
+    // Each bar at its true size, or at the least dot that reads, kept a dot's width apart
+    // from its neighbour.
+    const double spacing = LeastBarSpacing(section) * scale;
+    double dot = std::max(in.fi / 10 * scale, kLeastBarDot);
+    if (spacing > 0) {
+        dot = std::min(dot, std::max(spacing / 2, 1.0));
+    }
     for (const column::Bar& bar : section.bars()) {
-        p.Disc(kInk, at(bar.x, bar.y), std::max(in.fi / 20 * scale, 1.0));
+        p.Disc(kInk, at(bar.x, bar.y), dot / 2);
     }
 
-    // The axes through the centre, the faces they name, and the dimensions.
+    // The axes from the faces they name outwards, clear of the bars, and the dimensions.
     const Point right = at(A, 0);
     const Point top = at(0, B);
-    const Point xEnd{right.x + 30, panel.centre.y};
-    const Point yEnd{panel.centre.x, top.y - 30};
-    p.Line(kInk, {at(-A, 0).x, panel.centre.y}, xEnd);
+    const Point xEnd{right.x + kAxisBeyond, panel.centre.y};
+    const Point yEnd{panel.centre.x, top.y - kAxisBeyond};
+    p.Line(kInk, right, xEnd);
     p.Add({Shape::ArrowHead, kInk, {xEnd.x - 1, xEnd.y}, xEnd, kArrowHead, {}});
-    p.Line(kInk, {panel.centre.x, at(0, -B).y}, yEnd);
+    p.Line(kInk, top, yEnd);
     p.Add({Shape::ArrowHead, kInk, {yEnd.x, yEnd.y + 1}, yEnd, kArrowHead, {}});
     p.Text(kInk, {xEnd.x + 4, xEnd.y + 4}, kLabelSize, "x", TextAnchor::Start);
     p.Text(kInk, {yEnd.x + 6, yEnd.y + 4}, kLabelSize, "y", TextAnchor::Start);
-    p.Text(kInk, {right.x + 5, at(0, B / 2).y}, kLabelSize, "x+", TextAnchor::Start);
-    p.Text(kInk, {at(-A / 2, 0).x, top.y - 5}, kLabelSize, "y+");
+    // The faces' names beside them, clear of the neutral axis where it passes.
+    const Placement xFace[] = {{{right.x + 5, panel.centre.y - 5}, TextAnchor::Start},
+                               {{right.x + 5, panel.centre.y + 15}, TextAnchor::Start},
+                               {{right.x + 5, panel.centre.y - 19}, TextAnchor::Start}};
+    p.Label(kInk, kLabelSize, "x+", xFace);
+    const Placement yFace[] = {{{(at(-A, 0).x + panel.centre.x) / 2, top.y - 5}, TextAnchor::Middle},
+                               {{(at(A, 0).x + panel.centre.x) / 2, top.y - 5}, TextAnchor::Middle},
+                               {{panel.centre.x - 6, top.y - 5}, TextAnchor::End},
+                               {{panel.centre.x + 6, top.y - 5}, TextAnchor::Start}};
+    p.Label(kInk, kLabelSize, "y+", yFace);
     const double bottom = at(0, -B).y;
     const Placement hxPlaces[] = {{{panel.centre.x, bottom + 16}, TextAnchor::Middle},
-                                  {{at(A, 0).x, bottom + 16}, TextAnchor::End}};
+                                  {{at(A, 0).x, bottom + 16}, TextAnchor::End},
+                                  {{at(-A, 0).x, bottom + 16}, TextAnchor::Start},
+                                  {{at(A, 0).x + 8, bottom + 12}, TextAnchor::Start}};
     p.Label(kInk, kLabelSize, "hx = " + numbers::SignificantText(in.hx, p.separator()), hxPlaces);
-    const Placement hyPlaces[] = {{{at(-A, 0).x - 6, panel.centre.y - 6}, TextAnchor::End},
-                                  {{at(-A, 0).x - 6, panel.centre.y + 16}, TextAnchor::End},
-                                  {{at(-A, 0).x, top.y - 22}, TextAnchor::Start}};
-    p.Label(kInk, kLabelSize, hyText, hyPlaces);
-    const Placement barsPlaces[] = {{{panel.centre.x, panel.barsBaseline}, TextAnchor::Middle},
-                                    {{8, panel.barsBaseline}, TextAnchor::Start}};
+    const Placement leftPlaces[] = {{{at(-A, 0).x - 6, panel.centre.y + 4}, TextAnchor::End},
+                                    {{at(-A, 0).x - 6, panel.centre.y - 6}, TextAnchor::End},
+                                    {{at(-A, 0).x - 6, panel.centre.y + 16}, TextAnchor::End},
+                                    {{at(-A, 0).x, top.y - 22}, TextAnchor::Start}};
+    const Placement abovePlaces[] = {{{at(-A, 0).x, top.y - 22}, TextAnchor::Start},
+                                     {{at(-A, 0).x, top.y - 8}, TextAnchor::Start},
+                                     {{at(-A, 0).x - 6, panel.centre.y + 4}, TextAnchor::End}};
+    if (hyAbove) {
+        p.Label(kInk, kLabelSize, hyText, abovePlaces);
+    } else {
+        p.Label(kInk, kLabelSize, hyText, leftPlaces);
+    }
+    // Under hx's label, or lower where the panel keeps the room for it.
+    const double barsBaseline = std::min(panel.barsBaseline, bottom + 34);
+    const Placement barsPlaces[] = {{{panel.centre.x, barsBaseline}, TextAnchor::Middle},
+                                    {{8, barsBaseline}, TextAnchor::Start},
+                                    {{8, barsBaseline + 14}, TextAnchor::Start}};
     p.Label(kInk, kLabelSize,
             std::to_string(section.values().bars) + " barras de " + numbers::SignificantText(in.fi, p.separator()) +
                 " mm, As = " + numbers::RoundedText(section.values().As, 2, p.separator()) + " cm²",
@@ -249,16 +339,29 @@ struct TickSteps {
     double y;
 };
 
+// The round step just below a round step: 5 to 2, 2 to 1, 1 to 0.5.
+double RoundStepBelow(double step) {
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double factor = std::round(step / power);
+    return factor >= 5 ? 2 * power : factor >= 2 ? power : power / 2;
+}
+
 TickSteps StepsOf(const MomentScale& s) {
     const double low = std::min(s.LeftMost(), s.Lowest());
     const double high = std::max(s.RightMost(), s.Highest());
     const int characters = drawing::LabelCharacters(low, high);
     const double step =
         drawing::TickStep(s.RightMost() - s.LeftMost(), s.area().right - s.area().left, characters, kLeastTickGap);
-    // The vertical ticks' own step where the axes have scales of their own.
-    return {step, s.Different() ? drawing::TickStep(s.Highest() - s.Lowest(), s.area().bottom - s.area().top, 1,
-                                                    kLeastTickGap)
-                                : step};
+    // The vertical ticks' own step where the axes have scales of their own, or where the
+    // plot's step leaves fewer than two ticks above or below the origin: the largest
+    // round step that gives two, no closer than the labels' height allows.
+    const double leastY = drawing::TickStep(s.Highest() - s.Lowest(), s.area().bottom - s.area().top, 1, kLeastTickGap);
+    double y = s.Different() ? leastY : step;
+    const double reach = std::min(-s.Lowest(), s.Highest());
+    while (reach > 0 && y > leastY && 2 * y > reach) {
+        y = RoundStepBelow(y);
+    }
+    return {step, std::max(y, leastY)};
 }
 
 void DrawAxes(Picture& p, const MomentScale& s, const TickSteps& steps) {
@@ -279,7 +382,66 @@ void DrawAxes(Picture& p, const MomentScale& s, const TickSteps& steps) {
     }
 }
 
-// The axes' titles where they cover nothing, and each tick's number that covers nothing.
+// The numbers of one axis's ticks, each under the axis or over it (left of the vertical
+// one or right of it) where it covers nothing drawn: every tick's, or every second's or
+// fifth's where fewer than two would show; or, where still fewer, further out on the
+// tick's line. So each axis has its numbers.
+void NumberAxis(Picture& p, const MomentScale& s, double step, bool vertical) {
+    const Point origin = s(0, 0);
+    const double low = vertical ? s.Lowest() : s.LeftMost();
+    const double high = vertical ? s.Highest() : s.RightMost();
+    struct Number {
+        std::string text;
+        Placement place;
+    };
+    std::vector<Number> numbers;
+    // Beside the axis first, with fewer numbers where need be; only then further out.
+    constexpr std::pair<int, double> kTries[] = {{1, 0.0}, {2, 0.0}, {5, 0.0},
+                                                 {1, kFarthestTickNumber}, {2, kFarthestTickNumber},
+                                                 {5, kFarthestTickNumber}};
+    for (const auto& [every, farthest] : kTries) {
+        numbers.clear();
+        std::vector<Box> taken;
+        for (double k = std::ceil(low / step); k * step <= high; ++k) {
+            if (k == 0 || std::fmod(k, every) != 0) {
+                continue;
+            }
+            const double value = k * step;
+            const Point tick = vertical ? s(0, value) : s(value, 0);
+            // Beside the axis, or further out on the tick's line past what is in the way.
+            std::vector<Placement> places;
+            for (double out = 0; out <= farthest; out += 8) {
+                if (vertical) {
+                    places.push_back({{origin.x - 6 - out, tick.y + 4}, TextAnchor::End});
+                    places.push_back({{origin.x + 6 + out, tick.y + 4}, TextAnchor::Start});
+                } else {
+                    places.push_back({{tick.x, origin.y + 15 + out}, TextAnchor::Middle});
+                    places.push_back({{tick.x, origin.y - 6 - out}, TextAnchor::Middle});
+                }
+            }
+            const std::string text = drawing::TickLabel(value, step, p.separator());
+            for (const Placement& place : places) {
+                const Box box = TextBox(place.at, kLabelSize, text, place.anchor);
+                if (std::any_of(taken.begin(), taken.end(), [&](const Box& t) { return Overlap(box, t); })) {
+                    break;  // the axis's numbers stay in one row: this tick goes without
+                }
+                if (p.Clear(box)) {
+                    taken.push_back(box);
+                    numbers.push_back({text, place});
+                    break;
+                }
+            }
+        }
+        if (numbers.size() >= 2) {
+            break;
+        }
+    }
+    for (Number& n : numbers) {
+        p.Text(kInk, n.place.at, kLabelSize, std::move(n.text), n.place.anchor);
+    }
+}
+
+// The axes' titles where they cover nothing, and the ticks' numbers.
 void LabelAxes(Picture& p, const MomentScale& s, const TickSteps& steps) {
     const Point origin = s(0, 0);
     const PlotArea& a = s.area();
@@ -303,18 +465,8 @@ void LabelAxes(Picture& p, const MomentScale& s, const TickSteps& steps) {
                                        {{a.right, a.bottom + 16}, TextAnchor::End}};
         p.Label(kInk, kLabelSize - 1, "escalas diferentes", different);
     }
-    for (double k = std::ceil(s.LeftMost() / steps.x); k * steps.x <= s.RightMost(); ++k) {
-        if (k != 0) {
-            const Placement place[] = {{{s(k * steps.x, 0).x, origin.y + 15}, TextAnchor::Middle}};
-            p.Label(kInk, kLabelSize, drawing::TickLabel(k * steps.x, steps.x, p.separator()), place, true);
-        }
-    }
-    for (double k = std::ceil(s.Lowest() / steps.y); k * steps.y <= s.Highest(); ++k) {
-        if (k != 0) {
-            const Placement place[] = {{{origin.x - 6, s(0, k * steps.y).y + 4}, TextAnchor::End}};
-            p.Label(kInk, kLabelSize, drawing::TickLabel(k * steps.y, steps.y, p.separator()), place, true);
-        }
-    }
+    NumberAxis(p, s, steps.x, false);
+    NumberAxis(p, s, steps.y, true);
 }
 
 // A design point's cross.
@@ -323,19 +475,64 @@ void DrawCross(Picture& p, Point at) {
     p.Line(kInk, {at.x - kCrossHalfSize, at.y + kCrossHalfSize}, {at.x + kCrossHalfSize, at.y - kCrossHalfSize});
 }
 
-// Places around a point, nearest first: below and above it on either side, then beside
-// it, then twice and three times as far.
+// Places around a point, nearest first: below and above it on either side, beside it,
+// straight under and over it; then half as far again, twice, three and four times as far.
 std::vector<Placement> AroundPoint(Point at, double across, double below, double above) {
     std::vector<Placement> places;
-    for (const double k : {1.0, 2.0, 3.0}) {
-        places.push_back({{at.x - across * k, at.y + below + (k - 1) * 8}, TextAnchor::End});
-        places.push_back({{at.x + across * k, at.y + below + (k - 1) * 8}, TextAnchor::Start});
-        places.push_back({{at.x - across * k, at.y - above - (k - 1) * 8}, TextAnchor::End});
-        places.push_back({{at.x + across * k, at.y - above - (k - 1) * 8}, TextAnchor::Start});
+    for (const double k : {1.0, 1.5, 2.0, 3.0, 4.0}) {
+        const double more = (k - 1) * 8;
+        places.push_back({{at.x - across * k, at.y + below + more}, TextAnchor::End});
+        places.push_back({{at.x + across * k, at.y + below + more}, TextAnchor::Start});
+        places.push_back({{at.x - across * k, at.y - above - more}, TextAnchor::End});
+        places.push_back({{at.x + across * k, at.y - above - more}, TextAnchor::Start});
         places.push_back({{at.x - across * k - 3, at.y + 4}, TextAnchor::End});
         places.push_back({{at.x + across * k + 3, at.y + 4}, TextAnchor::Start});
+        places.push_back({{at.x, at.y + below + 2 + more}, TextAnchor::Middle});
+        places.push_back({{at.x, at.y - above - 2 - more}, TextAnchor::Middle});
     }
     return places;
+}
+
+// Whether a point is inside a closed polygon (even-odd).
+bool Inside(const std::vector<Point>& polygon, Point q) {
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Point a = polygon[i];
+        const Point b = polygon[j];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (b.x - a.x) * (q.y - a.y) / (b.y - a.y)) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// A mark's label beside its cross: among the places around it, first those nearer to it
+// than to any other cross and on the side of the contour it stands on, then those nearer
+// to it, so that it reads as that point's.
+void LabelMark(Picture& p, const std::string& text, std::size_t mark, const std::vector<Point>& crosses,
+               const std::vector<Point>& contour) {
+    const Point at = crosses[mark];
+    const std::vector<Placement> around = AroundPoint(at, 7, 14, 8);
+    std::vector<Placement> nearest;
+    std::vector<Placement> sameSide;
+    const bool inside = Inside(contour, at);
+    for (const Placement& place : around) {
+        const Box box = TextBox(place.at, kLabelSize, text, place.anchor);
+        const Point centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        const auto distance = [&](Point c) { return std::hypot(c.x - centre.x, c.y - centre.y); };
+        const bool nearer = std::none_of(crosses.begin(), crosses.end(), [&](Point c) {
+            return (c.x != at.x || c.y != at.y) && distance(c) < distance(at);
+        });
+        if (nearer) {
+            nearest.push_back(place);
+            if (Inside(contour, centre) == inside) {
+                sameSide.push_back(place);
+            }
+        }
+    }
+    if (!p.Label(kInk, kLabelSize, text, sameSide, true) && !p.Label(kInk, kLabelSize, text, nearest, true)) {
+        p.Label(kInk, kLabelSize, text, around);
+    }
 }
 
 }  // namespace
@@ -368,19 +565,21 @@ MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<
     const MomentScale s(area, minX, maxX, minY, maxY);
     const TickSteps steps = StepsOf(s);
     DrawAxes(p, s, steps);
-    for (std::size_t i = 0; i < contour.size(); ++i) {
-        const column::ColumnForces& a = contour[i].point.forces;
-        const column::ColumnForces& b = contour[(i + 1) % contour.size()].point.forces;
-        p.Line(kCurve, s(a.Mx, a.My), s(b.Mx, b.My));
+    std::vector<Point> curve;
+    curve.reserve(contour.size());
+    for (const column::ContourPoint& c : contour) {
+        curve.push_back(s(c.point.forces.Mx, c.point.forces.My));
+    }
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        p.Line(kCurve, curve[i], curve[(i + 1) % curve.size()]);
     }
     if (envelope) {
-        // Dashed: every other of its segments.
+        // Dashed: every other of its segments, each kept clear of the labels.
         for (int i = 0; i < kEllipseSegments; i += 2) {
             const double t0 = 2 * std::numbers::pi * i / kEllipseSegments;
             const double t1 = 2 * std::numbers::pi * (i + 1) / kEllipseSegments;
-            // Labels may cross the dashed ellipse, which they do not hide.
-            p.Add({Shape::Line, kEnvelope, s(envelope->Mx * std::cos(t0), envelope->My * std::sin(t0)),
-                   s(envelope->Mx * std::cos(t1), envelope->My * std::sin(t1)), 0, {}});
+            p.Line(kEnvelope, s(envelope->Mx * std::cos(t0), envelope->My * std::sin(t0)),
+                   s(envelope->Mx * std::cos(t1), envelope->My * std::sin(t1)));
         }
     }
     for (const PlotMark& mark : marks) {
@@ -395,8 +594,12 @@ MomentScale DrawContourPlot(Picture& p, const PlotArea& area, const std::vector<
                     numbers::RoundedText(resisting->My, 0, p.separator()) + ")",
                 AroundPoint(r, 6, 14, 8));
     }
+    std::vector<Point> crosses;
     for (const PlotMark& mark : marks) {
-        p.Label(kInk, kLabelSize, mark.name, AroundPoint(s(mark.at.Mx, mark.at.My), 7, 14, 8));
+        crosses.push_back(s(mark.at.Mx, mark.at.My));
+    }
+    for (std::size_t k = 0; k < marks.size(); ++k) {
+        LabelMark(p, marks[k].name, k, crosses, curve);
     }
     LabelAxes(p, s, steps);
     return s;

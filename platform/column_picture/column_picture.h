@@ -78,13 +78,16 @@ public:
     void Text(Colour colour, Point at, double size, std::string text, TextAnchor anchor = TextAnchor::Middle);
 
     // The text at the first of `candidates` where it stays inside the picture and covers
-    // nothing drawn so far; where none is clear, at the first unless `optional`, which then
-    // leaves it out. Whether it was drawn.
+    // nothing drawn so far; where none is clear, where it covers least unless `optional`,
+    // which then leaves it out. Whether it was drawn.
     bool Label(Colour colour, double size, std::string text, std::span<const Placement> candidates,
                bool optional = false);
 
     // Whether a box is inside the picture and covers nothing drawn so far.
     bool Clear(const Box& box) const;
+    // How much a box covers: the texts and dots it overlaps, ten each, the lines it
+    // crosses, one each, and a thousand where it leaves the picture.
+    double Covered(const Box& box) const;
 
     double width() const { return drawing_.width; }
     std::string_view separator() const { return separator_; }
@@ -110,9 +113,16 @@ struct SectionPanel {
     double barsBaseline;
 };
 
-// The section to scale: its outline, the bars at their true size, the axes x and y with
-// the faces x+ and y+, the dimensions, the compressed side of `resisting` shaded and its
-// neutral axis dashed, and "10 barras de 16 mm, As = 20,11 cm²".
+// The pixels a centimetre of the section takes in `panel`: as large as the panel holds it,
+// less where hy's label needs the room on its left (`hyAbove`: the label goes above the
+// section instead).
+double SectionScale(const column::ColumnSection& section, const SectionPanel& panel, std::string_view separator,
+                    bool* hyAbove = nullptr);
+
+// The section to scale: its outline, the bars at their true size (a dot of 5 pixels at
+// least, and never wider than the gap to the next bar), the axes x and y from the faces
+// x+ and y+ outwards, clear of the bars, the dimensions, the compressed side of
+// `resisting` shaded and its neutral axis dashed, and "10 barras de 16 mm, As = 20,11 cm²".
 void DrawSection(Picture& p, const column::ColumnSection& section, const std::optional<column::ContourPoint>& resisting,
                  const SectionPanel& panel);
 

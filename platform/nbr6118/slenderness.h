@@ -18,6 +18,17 @@ inline constexpr double kLargestApproximateSlenderness = 90;
 // The slenderness of a rectangular section of depth h under an effective length le (15.6).
 inline double Slenderness(double le, double h) { return std::sqrt(12.0) * le / h; }
 
+// The least depth whose slenderness under `le` is at most `lambda`, in whole millimetres
+// upwards: the depth to type for a column past the approximate methods.
+inline double LeastDepth(double le, double lambda) {
+    const double least = std::sqrt(12.0) * le / lambda;
+    double mm = std::ceil(least * 10);
+    while (mm > 1 && Slenderness(le, (mm - 1) / 10) <= lambda) {
+        --mm;  // where the product rounds up past a whole millimetre that holds
+    }
+    return mm / 10;
+}
+
 // The end moments of a direction: A the larger in magnitude (the top where they are
 // equal), B the other, with their signs.
 struct EndMoments {

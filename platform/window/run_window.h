@@ -24,9 +24,19 @@ struct WorkProgress {
     std::atomic<bool> cancelled{false};
 };
 
+// The room a picture box offers, in pixels at 96 dots per inch; nothing known: zero.
+struct PictureRoom {
+    double width = 0;
+    double height = 0;
+};
+
 class RunWindow {
 public:
     virtual ~RunWindow() = default;
+
+    // The room the picture box offers as it stands: a picture drawn to it fills it at the
+    // window's own scale. Stand-ins have no box: nothing known.
+    virtual PictureRoom PictureRoomGiven() const { return {}; }
 
     // The current text of the box at `input` in the window description's inputs (its
     // tab order), exactly as typed, in UTF-8; a choice box's chosen text.

@@ -162,6 +162,9 @@ struct WindowDescription {
     // many lines then grow with the window's height, and the picture with its width and
     // height (drawn alike across and down). It never gets smaller than its start-up size.
     bool grows = false;
+    // Of the width a growing window gains, the part its frame and the frame's boxes of
+    // many lines take; the picture, moved right by as much, takes the rest.
+    double widthToFrame = 0;
 };
 
 // The message for a text (UTF-16, as both platforms' controls hold it) that a box of one

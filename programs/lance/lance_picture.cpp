@@ -13,17 +13,55 @@ namespace {
 
 using namespace sarvo::column_picture;
 
-// The section of the governing case, top left; the contour of its combination, top right.
-constexpr SectionPanel kSectionPanel{{105, 120}, 170, 160, 244};
-constexpr PlotArea kPlot{240, kPictureWidth - 16, 52, 230};
 constexpr double kTitleBaseline = 16;
 constexpr double kLegendBaseline = 32;
-constexpr double kTableTop = 272;
 constexpr double kTextSize = 12;
 constexpr double kRow = 17;
 constexpr double kBottomMargin = 8;
+// The band over the table at the designed size: the section and the contour's plot.
+constexpr double kDesignedBand = 272;
 // The table's columns: a name of 20 characters with its mark, NSd, the second order, FS.
 constexpr double kColumns[] = {16, 210, 310, 420};
+// The slenderness line and the table's titles, over its rows.
+constexpr double kTableHead = kRow * 1.4 + kRow + 2;
+
+// Where the parts stand in a picture of a given size: the section of the governing case
+// top left, the contour of its combination top right, the table under them.
+struct Layout {
+    double width;
+    double height;
+    SectionPanel section;
+    PlotArea plot;
+    double tableTop;
+};
+
+// The verdict's lines and the notes: how far below the table's end they reach.
+double VerdictHeight(const Evaluation& e, double width) {
+    return kRow * 0.5 + (e.check.governing ? kRow + 2 : 0) + kRow + 2 + NotesHeight(e.notes, width);
+}
+
+// The table's height with every combination in it.
+double WholeTableHeight(const Evaluation& e, double width) {
+    return kTableHead + kRow * static_cast<double>(e.check.combinations.size()) + VerdictHeight(e, width) +
+           kBottomMargin;
+}
+
+// The band takes what the whole table leaves of the height, at least its designed
+// height and at most as much more as the width has grown, so that the section and the
+// plot grow with the picture.
+Layout LayoutOf(const Evaluation& e, PictureSize size) {
+    const double W = size.width;
+    const double H = size.height;
+    const double grown = std::min(W / kPictureWidth, H / kPictureHeight);
+    const double band = std::clamp(H - WholeTableHeight(e, W), kDesignedBand, kDesignedBand * std::max(grown, 1.0));
+    // The section's top 40 pixels down at least, for its y axis's arrow and name.
+    const double centreY = 0.44 * band;
+    return {W,
+            H,
+            {{0.18 * W, centreY}, 0.29 * W, std::min(band - 112, 2 * (centreY - 40)), band - 28},
+            {0.41 * W, W - 16, 52, band - 42},
+            band};
+}
 
 std::string SecondOrder(const CombinationCheck& c) {
     if (c.x.secondOrder && c.y.secondOrder) {
@@ -37,13 +75,13 @@ constexpr std::string_view Mark(SectionKind kind) {
 }
 
 // The governing combination's contour with its sections, its envelope and the ray to R.
-void DrawGoverning(Picture& p, const Evaluation& e) {
+void DrawGoverning(Picture& p, const Evaluation& e, const PlotArea& plot) {
     const MemberCheck& check = e.check;
     const Governing& g = *check.governing;
     const CombinationCheck& c = check.combinations[g.combination];
-    const double middle = (kPlot.left + kPlot.right) / 2;
+    const double middle = (plot.left + plot.right) / 2;
     if (c.range == column::AxialRange::Outside) {
-        TextInside(p, kInadequate, {middle, (kPlot.top + kPlot.bottom) / 2}, kTextSize,
+        TextInside(p, kInadequate, {middle, (plot.top + plot.bottom) / 2}, kTextSize,
                    "NSd de " + c.factored.name + " fora do intervalo resistente");
         return;
     }
@@ -70,7 +108,7 @@ void DrawGoverning(Picture& p, const Evaluation& e) {
         resisting = MomentPair{c.envelopeTouch->point.forces.Mx, c.envelopeTouch->point.forces.My};
     }
     const column::ResistingContour contour(*e.section, c.factored.NSd);
-    DrawContourPlot(p, kPlot, column::MirroredContour(contour.quarter()), marks,
+    DrawContourPlot(p, plot, column::MirroredContour(contour.quarter()), marks,
                     c.envelopeApplies ? std::optional(MomentPair{c.Mxmin, c.Mymin}) : std::nullopt, resisting);
 }
 
@@ -109,12 +147,7 @@ std::vector<std::size_t> ShownCombinations(const MemberCheck& check, std::size_t
     return shown;
 }
 
-// The verdict's lines and the notes: how far below the table's end they reach.
-double VerdictHeight(const Evaluation& e) {
-    return kRow * 0.5 + (e.check.governing ? kRow + 2 : 0) + kRow + 2 + NotesHeight(e.notes, kPictureWidth);
-}
-
-void DrawTable(Picture& p, const Evaluation& e, double& y) {
+void DrawTable(Picture& p, const Evaluation& e, const Layout& layout, double& y) {
     const MemberCheck& check = e.check;
     std::string slenderness = "lambda x = " + numbers::RoundedText(check.lambdaX, 1, p.separator()) + "   lambda y = " +
                               numbers::RoundedText(check.lambdaY, 1, p.separator()) + "   " +
@@ -128,10 +161,10 @@ void DrawTable(Picture& p, const Evaluation& e, double& y) {
     for (int i = 0; i < 4; ++i) {
         p.Text(kInk, {kColumns[i], y}, kTextSize, titles[i], TextAnchor::Start);
     }
-    p.Line(kInk, {16, y + 4}, {kPictureWidth - 16, y + 4});
+    p.Line(kInk, {16, y + 4}, {layout.width - 16, y + 4});
     y += kRow + 2;
-    const double room = kPictureHeight - kBottomMargin - VerdictHeight(e) - y;
-    const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor(room / kRow)));
+    const double room = layout.height - kBottomMargin - VerdictHeight(e, layout.width) - y;
+    const auto rows = static_cast<std::size_t>(std::max(1.0, std::floor(room / kRow + 1e-9)));
     const std::vector<std::size_t> shown = ShownCombinations(check, rows);
     for (const std::size_t k : shown) {
         const CombinationCheck& c = check.combinations[k];
@@ -154,55 +187,69 @@ void DrawTable(Picture& p, const Evaluation& e, double& y) {
     }
 }
 
-void DrawVerdict(Picture& p, const Evaluation& e, double y) {
+void DrawVerdict(Picture& p, const Evaluation& e, double width, double y) {
     const MemberCheck& check = e.check;
     y += kRow * 0.5;
     if (check.governing) {
         const Governing& g = *check.governing;
-        TextInside(p, kInk, {kPictureWidth / 2, y}, kVerdictSize,
+        TextInside(p, kInk, {width / 2, y}, kVerdictSize,
                    "Mais desfavorável: " + check.combinations[g.combination].factored.name + ", " +
                        std::string(SectionName(g.section)) + ", FS " + numbers::FactorRelation(g.factor, p.separator()));
         y += kRow + 2;
     }
-    p.Text(check.adequate ? kAdequate : kInadequate, {kPictureWidth / 2, y}, kVerdictSize,
+    p.Text(check.adequate ? kAdequate : kInadequate, {width / 2, y}, kVerdictSize,
            check.adequate ? "satisfatório" : "insatisfatório");
     y += kRow + 2;
-    DrawNotes(p, e.notes, kPictureWidth, y);
+    DrawNotes(p, e.notes, width, y);
 }
 
 }  // namespace
 
-Drawing LancePicture(const Evaluation& e, std::string_view separator) {
-    Picture p(kPictureWidth, kPictureHeight, separator, 400);
+PictureSize LancePictureSize(const Evaluation& e, PictureSize room) {
+    PictureSize size{std::max(room.width, kPictureWidth), std::max(room.height, kPictureHeight)};
+    if (!e.brokenRule) {
+        size.height = std::max(size.height, kDesignedBand + WholeTableHeight(e, size.width));
+    }
+    return size;
+}
+
+Drawing LancePicture(const Evaluation& e, std::string_view separator, PictureSize room) {
+    const Layout layout = LayoutOf(e, {std::max(room.width, kPictureWidth), std::max(room.height, kPictureHeight)});
+    Picture p(layout.width, layout.height, separator, 400);
     if (e.brokenRule) {
-        if (e.section) {  // a load line's rule: the section stays
-            DrawSection(p, *e.section, std::nullopt, kSectionPanel);
+        if (e.section) {  // a rule of the lengths or the combinations: the section stays
+            DrawSection(p, *e.section, std::nullopt, layout.section);
         }
-        TextInside(p, kInadequate, {kPictureWidth / 2, e.section ? kTableTop : 40}, kVerdictSize - 1, *e.brokenRule);
+        TextInside(p, kInadequate, {layout.width / 2, e.section ? layout.tableTop : 40}, kVerdictSize - 1,
+                   *e.brokenRule);
         Drawing drawing = p.Take();
         return drawing::AllFinite(drawing) ? drawing : Drawing{};
     }
     const MemberCheck& check = e.check;
     std::optional<column::ContourPoint> resisting;
-    if (check.governing && check.governing->section) {
-        for (const SectionCheck& s : check.combinations[check.governing->combination].sections) {
-            if (s.kind == *check.governing->section) {
+    if (check.governing) {
+        const CombinationCheck& c = check.combinations[check.governing->combination];
+        if (!check.governing->section) {
+            resisting = c.envelopeTouch;  // the envelope's plane where it touches the contour
+        }
+        for (const SectionCheck& s : c.sections) {
+            if (check.governing->section && s.kind == *check.governing->section) {
                 resisting = s.resisting;
             }
         }
     }
-    DrawSection(p, *e.section, resisting, kSectionPanel);
+    DrawSection(p, *e.section, resisting, layout.section);
     if (check.governing) {
-        DrawGoverning(p, e);
+        DrawGoverning(p, e, layout.plot);
     }
-    double y = kTableTop;
-    DrawTable(p, e, y);
-    DrawVerdict(p, e, y);
+    double y = layout.tableTop;
+    DrawTable(p, e, layout, y);
+    DrawVerdict(p, e, layout.width, y);
     Drawing drawing = p.Take();
     if (!drawing::AllFinite(drawing)) {
         // Magnitudes that the picture's scale cannot hold, though the report's numbers can.
-        Picture message(kPictureWidth, kPictureHeight, separator);
-        TextInside(message, kInadequate, {kPictureWidth / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeText));
+        Picture message(layout.width, layout.height, separator);
+        TextInside(message, kInadequate, {layout.width / 2, 40}, kVerdictSize - 1, std::string(kOutOfRangeText));
         return message.Take();
     }
     return drawing;

@@ -22,12 +22,18 @@ namespace {
 
 std::string Label(Box box) { return std::string(kInputs[static_cast<int>(box)].caption); }
 
-// "lambda de x = 96,99 passa de 90: ..." where the approximate methods stop.
+// "lambda de x = 96,99 passa de 90: ..." where the approximate methods stop, with the
+// least depth that brings λ back to 90 under the same length.
 std::optional<std::string> BrokenSlenderness(char direction, double le, double h, std::string_view separator) {
     const double lambda = nbr6118::Slenderness(le, h);
-    if (!(lambda <= nbr6118::kLargestApproximateSlenderness)) {
-        return std::string("lambda de ") + direction + " = " + numbers::SignificantText(lambda, separator) +
-               " passa de 90: os métodos aproximados não se aplicam (NBR 6118, 15.8.3.3).";
+    constexpr double kLargest = nbr6118::kLargestApproximateSlenderness;
+    if (!(lambda <= kLargest)) {
+        const std::string axis(1, direction);
+        return "lambda de " + axis + " = " + numbers::SignificantText(lambda, separator) + " passa de " +
+               numbers::SignificantText(kLargest, separator) +
+               ": os métodos aproximados não se aplicam (NBR 6118, 15.8.3.3). Com le" + axis + " = " +
+               numbers::SignificantText(le, separator) + " cm, h" + axis + " de no mínimo " +
+               numbers::RoundedText(nbr6118::LeastDepth(le, kLargest), 1, separator) + " cm.";
     }
     return std::nullopt;
 }
@@ -128,6 +134,13 @@ void Evaluate(const BoxTexts& texts, std::string_view separator, Evaluation& eva
     evaluation = {};
     MemberInput member;
     if ((evaluation.brokenRule = ReadMemberBoxes(texts, separator, member))) {
+        // A rule of the lengths or the method: the section read stays in the picture.
+        int read = 0;
+        column::ColumnInput section;
+        if (!column::ReadSectionBoxes(texts, kInputs, separator, section, read) &&
+            !evaluation.section.emplace(section).Finite()) {
+            evaluation.section.reset();
+        }
         return;
     }
     // The section stands whatever the element's name and the combinations say: the

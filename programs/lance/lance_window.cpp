@@ -139,7 +139,9 @@ void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std:
         [&] {
             const report::ReportStamp stamp = report::StampNow();
             return RunCalculation(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, stamp, [&](const Evaluation& evaluation) {
-                    return SvgText(report::StampedPicture(LancePicture(evaluation, decimalSeparator),
+                    // The report's picture lists every combination: as tall as its table needs.
+                    const PictureSize size = LancePictureSize(evaluation);
+                    return SvgText(report::StampedPicture(LancePicture(evaluation, decimalSeparator, size),
                                                   "Sarvo Lance — " + evaluation.element, stamp));
                 });
         },
@@ -152,7 +154,8 @@ drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimal
     const auto evaluation = std::make_unique<Evaluation>();
     Evaluate(window::ReadBoxTexts<kBoxCount>(window), decimalSeparator, *evaluation,
              &window.ProgramState<CombinationMemo>());
-    return LancePicture(*evaluation, decimalSeparator);
+    const window::PictureRoom room = window.PictureRoomGiven();
+    return LancePicture(*evaluation, decimalSeparator, {room.width, room.height});
 }
 
 const window::WindowDescription& LanceWindow() {
@@ -175,6 +178,7 @@ const window::WindowDescription& LanceWindow() {
         true,  // Enter in a box of one line runs "Calcular"
         kBoxLimits,
         true,  // it grows
+        0.5,   // half the width gained to the combinations, half to the picture
     };
     return kWindow;
 }

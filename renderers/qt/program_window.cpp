@@ -192,19 +192,32 @@ void ProgramWindow::Grow() {
     }
     const int wider = std::max(0, centralWidget()->width() - Twips(description_.clientWidth));
     const int taller = std::max(0, centralWidget()->height() - Twips(description_.clientHeight));
+    const int toFrame = static_cast<int>(wider * description_.widthToFrame);
     QRect frame = TwipsRect(description_.frame.place);
-    frame.setHeight(frame.height() + taller);
+    frame.setSize(frame.size() + QSize(toFrame, taller));
     frame_->setGeometry(frame);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         if (description_.inputs[i].kind == window::InputKind::Lines) {
             QRect box = TwipsRect(description_.inputs[i].boxPlace);
-            box.setHeight(box.height() + taller);
+            box.setSize(box.size() + QSize(toFrame, taller));
             boxes_[i]->setGeometry(box);
         }
     }
     QRect picture = TwipsRect(description_.picture.place);
-    picture.setSize(picture.size() + QSize(wider, taller));
+    picture.translate(toFrame, 0);
+    picture.setSize(picture.size() + QSize(wider - toFrame, taller));
+    const bool resized = picture.size() != picture_->size();
     picture_->setGeometry(picture);
+    if (resized && description_.pictureFollowsBoxes) {
+        Redraw();  // drawn for the room it now has
+    }
+}
+
+window::PictureRoom ProgramWindow::PictureRoomGiven() const {
+    if (picture_ == nullptr) {
+        return {};
+    }
+    return {static_cast<double>(picture_->width()), static_cast<double>(picture_->height())};
 }
 
 void ProgramWindow::BuildInputFrame() {
@@ -222,6 +235,10 @@ void ProgramWindow::BuildInputFrame() {
         box->setObjectName(ToQt(input.boxName));
         box->setGeometry(TwipsRect(input.boxPlace));
         box->setFont(font);
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(box)) {
+            // A spreadsheet's cells pasted line up every eight characters, as in a Windows box.
+            lines->setTabStopDistance(8 * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+        }
         box->setAccessibleDescription(ToQt(input.tooltip));
         if (description_.tooltipsOverBoxes) {
             box->setToolTip(ToQt(input.tooltip));

@@ -37,6 +37,7 @@ public:
     std::string ReadFieldText(int input) override;
     void TypeFieldText(int input, const std::string& text) override;
     void TypeFieldTexts(std::span<const std::pair<int, std::string>> typed) override;
+    window::PictureRoom PictureRoomGiven() const override;
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title = std::nullopt) override;
     bool RunLongWork(const std::string& text, const std::function<void(window::WorkProgress&)>& work) override;

@@ -368,15 +368,35 @@ void ProgramWindow::Grow() {
         SetWindowPos(control, nullptr, Pixels(left + r.left, dpi), Pixels(top + r.top, dpi),
                      Pixels(r.width, dpi) + addWidth, Pixels(r.height, dpi) + addHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     };
+    const int toFrame = static_cast<int>(wider * description_.widthToFrame);
     const window::TwipsRect& frame = description_.frame.place;
-    place(Control(description_.frame.name), frame, 0, 0, 0, taller);
+    place(Control(description_.frame.name), frame, 0, 0, toFrame, taller);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         if (description_.inputs[i].kind == window::InputKind::Lines) {
-            place(boxes_[i], description_.inputs[i].boxPlace, frame.left, frame.top, 0, taller);
+            place(boxes_[i], description_.inputs[i].boxPlace, frame.left, frame.top, toFrame, taller);
         }
     }
-    place(Control(description_.picture.name), description_.picture.place, 0, 0, wider, taller);
+    const window::PictureRoom before = PictureRoomGiven();
+    const window::TwipsRect& picture = description_.picture.place;
+    SetWindowPos(Control(description_.picture.name), nullptr, Pixels(picture.left, dpi) + toFrame,
+                 Pixels(picture.top, dpi), Pixels(picture.width, dpi) + wider - toFrame,
+                 Pixels(picture.height, dpi) + taller, SWP_NOZORDER | SWP_NOACTIVATE);
+    const window::PictureRoom after = PictureRoomGiven();
+    if ((after.width != before.width || after.height != before.height) && description_.pictureFollowsBoxes) {
+        Redraw();  // drawn for the room it now has
+    }
     InvalidateRect(window_, nullptr, TRUE);
+}
+
+window::PictureRoom ProgramWindow::PictureRoomGiven() const {
+    HWND picture = Control(description_.picture.name);
+    if (picture == nullptr) {
+        return {};
+    }
+    RECT client;
+    GetClientRect(picture, &client);
+    const double perPixel = 96.0 / GetDpiForWindow(window_);
+    return {client.right * perPixel, client.bottom * perPixel};
 }
 
 bool ProgramWindow::EnterRunsIn(HWND focus) const {

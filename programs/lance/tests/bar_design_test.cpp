@@ -225,7 +225,7 @@ TEST(DesignRun, TheBoxesToTypeAndTheMessage) {
                                         "espaços ou ponto e vírgula. Use vírgula como separador decimal.",
          window::MessageIcon::Critical},
         {{{Box::nx, "x"}, {Box::lex, "900"}}, "lambda de x = 155,8846 passa de 90: os métodos aproximados não se aplicam "
-                                              "(NBR 6118, 15.8.3.3).",
+                                              "(NBR 6118, 15.8.3.3). Com lex = 900 cm, hx de no mínimo 34,7 cm.",
          window::MessageIcon::Critical},
     };
     for (const auto& c : others) {

@@ -64,7 +64,7 @@ TEST(Batch, SemicolonsWithQuotesExtraColumnsAndARefusedRow) {
                         "1756,972;0;2756,972;0;7,744909;7,744909;2,809208;3646,972;2700;2,116308;satisfatória;1;atende;");
     EXPECT_EQ(lines[3], ";P1;25;500;1,4;1,15;20;50;4;16;2;5;600;280;curvatura;ELU2;900;1000;1000;0;0;;;;;;;;;;;;;"
                         "lambda de x = 103,923 passa de 90: os métodos aproximados não se aplicam (NBR 6118, "
-                        "15.8.3.3).;;;");
+                        "15.8.3.3). Com lex = 600 cm, hx de no mínimo 23,1 cm.;;;");
     // Tension: no second order, no intermediate section, no envelope (example 5.2's section aside).
     const std::string tension = lines[4].substr(lines[4].find(";48,49742"));
     EXPECT_TRUE(tension.starts_with(";48,49742;19,39897;;;;;")) << tension;

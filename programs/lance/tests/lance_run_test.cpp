@@ -112,9 +112,9 @@ TEST(LanceEvaluate, RulesBoxByBox) {
         {Box::ny, "51", "ny deve ser um número inteiro de 2 a 50."},
         {Box::lex, "-1", "lex(cm) não pode ser negativo."},
         {Box::lex, "600", "lambda de x = 103.923 passa de 90: os métodos aproximados não se aplicam (NBR 6118, "
-                          "15.8.3.3)."},
+                          "15.8.3.3). Com lex = 600 cm, hx de no mínimo 23.1 cm."},
         {Box::ley, "1400", "lambda de y = 96.99485 passa de 90: os métodos aproximados não se aplicam (NBR 6118, "
-                           "15.8.3.3)."},
+                           "15.8.3.3). Com ley = 1400 cm, hy de no mínimo 53.9 cm."},
         {Box::method, "Outro", "Valor inválido em Método."},
         {Box::element, "P1 com um nome muito, muito mais longo que 40",
          "Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino."},

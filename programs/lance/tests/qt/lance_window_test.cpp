@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "platform/files/output_files.h"
+#include "programs/lance/lance_picture.h"
 #include "programs/lance/lance_run.h"
 #include "programs/lance/lance_window.h"
 #include "platform/column_picture/column_picture.h"
@@ -55,7 +57,30 @@ protected:
     LanceWindowTest() : QtWindowFixture(lance::LanceWindow(), GetParam()) {}
 
     bool Comma() const { return std::string(GetParam()) == ","; }
+
+    // The boxes typed with the separator of the test's locale, numbers and combinations.
+    void SetBoxes(const std::string* texts) {
+        for (int box = 0; box < lance::kBoxCount; ++box) {
+            const std::string_view name = lance::kInputs[box].boxName;
+            QWidget* widget = window.findChildren<QWidget*>(QString::fromLatin1(name.data(), name.size())).value(0);
+            QString text = QString::fromStdString(texts[box]);
+            if (Comma() && lance::kInputs[box].kind != window::InputKind::Text) {
+                text.replace('.', ',');  // the names of the combinations have no point
+            }
+            if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+                line->setText(text);
+            } else if (auto* many = qobject_cast<QPlainTextEdit*>(widget)) {
+                many->setPlainText(text);
+            }
+        }
+    }
 };
+
+// Where the renderer's fonts put a text of the picture.
+column_picture::Box QtTextBounds(const drawing::Primitive& p) {
+    const QRectF r = qt::TextBounds(p);
+    return {r.left(), r.top(), r.right(), r.bottom()};
+}
 
 TEST_P(LanceWindowTest, BoxesInTabOrderWithTheChoiceAndTheCombinations) {
     window.show();
@@ -179,44 +204,55 @@ TEST_P(LanceWindowTest, APasteIsNeverACrashNorAFreeze) {
 }
 
 // The window grows: the combinations' box, with eight lines and more at start-up, takes
-// the height it is given, and the picture the width and height.
+// half the width gained and all the height, and the picture, moved right, the other half
+// and the height, drawn anew for its room.
 TEST_P(LanceWindowTest, TheCombinationsAndThePictureTakeTheRoomGiven) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    auto* picture = Find<QWidget>("Picture1");
     EXPECT_GE(lines->viewport()->height() / QFontMetrics(lines->font()).lineSpacing(), 8);
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     const QSize box = lines->size();
-    const QSize picture = Find<QWidget>("Picture1")->size();
+    const QRect place = picture->geometry();
     window.resize(window.size() + QSize(200, 120));
     QApplication::processEvents();
-    EXPECT_EQ(lines->size(), box + QSize(0, 120));
-    EXPECT_EQ(Find<QWidget>("Picture1")->size(), picture + QSize(200, 120));
+    EXPECT_EQ(lines->size(), box + QSize(100, 120));
+    EXPECT_EQ(picture->geometry(), QRect(place.topLeft() + QPoint(100, 0), place.size() + QSize(100, 120)));
+    EXPECT_EQ(Picture().width, picture->width());
+    EXPECT_EQ(Picture().height, picture->height());
     window.resize(window.size() - QSize(400, 300));  // never smaller than at start-up
     QApplication::processEvents();
     EXPECT_EQ(lines->size(), box);
+    EXPECT_EQ(Picture().width, lance::kPictureWidth);
+}
+
+// Maximised on a 1366 x 768 screen, the foot of a six-storey building's heaviest column:
+// each of its eleven combinations whole in the box, all of them in the picture's table,
+// and no text of the picture over another, with the renderer's own fonts.
+TEST_P(LanceWindowTest, MaximisedTheColumnShowsEveryCombination) {
+    SetBoxes(kSixStoreyColumnTexts);
+    window.showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    ASSERT_EQ(window.frameGeometry().width(), 1366);
+    auto* lines = Find<QPlainTextEdit>("txtCombinacoes");
+    EXPECT_EQ(lines->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(lines->verticalScrollBar()->maximum(), 0);
+    int rows = 0;
+    for (const drawing::Primitive& p : Picture().primitives) {
+        rows += p.text.starts_with("ELU") || p.text.starts_with("» ELU");
+    }
+    EXPECT_EQ(rows, 11);
+    EXPECT_EQ(LayoutFaults(Picture(), QtTextBounds), std::vector<std::string>{});
 }
 
 // A building's column, its labels close together: with the renderer's own fonts no text
 // covers another or is cut by the picture's edge.
 TEST_P(LanceWindowTest, NoTextOfThePictureCoversAnother) {
-    for (int box = 0; box < lance::kBoxCount; ++box) {
-        QWidget* widget = window.findChildren<QWidget*>(QString::fromLatin1(lance::kInputs[box].boxName.data(),
-                                                                            lance::kInputs[box].boxName.size()))
-                              .value(0);
-        const QString text = QString::fromStdString(kBuildingColumnTexts[box]);
-        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-            line->setText(Comma() ? QString(text).replace('.', ',') : text);
-        } else if (auto* many = qobject_cast<QPlainTextEdit*>(widget)) {
-            many->setPlainText(text);
-        }
-    }
+    SetBoxes(kBuildingColumnTexts);
     ASSERT_TRUE(PictureShows("» ELU8"));
-    const auto bounds = [](const drawing::Primitive& p) {
-        const QRectF r = qt::TextBounds(p);
-        return column_picture::Box{r.left(), r.top(), r.right(), r.bottom()};
-    };
-    EXPECT_EQ(LayoutFaults(Picture(), bounds), std::vector<std::string>{});
+    EXPECT_EQ(LayoutFaults(Picture(), QtTextBounds), std::vector<std::string>{});
 }
 
 // Dimensionar types the design into the boxes as one step (one Ctrl+Z brings the four

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,45 +66,89 @@ TEST_F(WinLanceTest, CalcularWritesTheGoldenReportAndWarnsOfAFailingCombination)
     EXPECT_EQ(answered[1].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
 }
 
-// The window grows: the combinations' box takes the height it is given, the picture the
-// width and height; never smaller than at start-up.
+// The window grows: the combinations' box takes half the width gained and all the
+// height, the picture, moved right, the other half and the height, drawn anew for its
+// room; never smaller than at start-up.
 TEST_F(WinLanceTest, TheCombinationsAndThePictureTakeTheRoomGiven) {
     EXPECT_NE(GetWindowLongW(window.Handle(), GWL_STYLE) & WS_MAXIMIZEBOX, 0);
-    auto size = [](HWND control) {
+    auto place = [](HWND control) {
         RECT r;
         GetWindowRect(control, &r);
-        return std::pair{r.right - r.left, r.bottom - r.top};
+        return std::tuple{r.left, r.right - r.left, r.bottom - r.top};
     };
-    const auto box = size(Box("txtCombinacoes"));
-    const auto picture = size(Box("Picture1"));
+    const auto [boxLeft, boxWidth, boxHeight] = place(Box("txtCombinacoes"));
+    const auto [pictureLeft, pictureWidth, pictureHeight] = place(Box("Picture1"));
     RECT frame;
     GetWindowRect(window.Handle(), &frame);
     SetWindowPos(window.Handle(), nullptr, 0, 0, frame.right - frame.left + 200, frame.bottom - frame.top + 120,
                  SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_EQ(size(Box("txtCombinacoes")), std::pair(box.first, box.second + 120));
-    EXPECT_EQ(size(Box("Picture1")), std::pair(picture.first + 200, picture.second + 120));
+    EXPECT_EQ(place(Box("txtCombinacoes")), std::tuple(boxLeft, boxWidth + 100, boxHeight + 120));
+    EXPECT_EQ(place(Box("Picture1")), std::tuple(pictureLeft + 100, pictureWidth + 100, pictureHeight + 120));
+    RECT client;
+    GetClientRect(Box("Picture1"), &client);
+    EXPECT_EQ(window.Picture().width, client.right);  // at 96 dots per inch, a pixel a pixel
+    EXPECT_EQ(window.Picture().height, client.bottom);
     SetWindowPos(window.Handle(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
-    EXPECT_EQ(size(Box("txtCombinacoes")), box);
+    EXPECT_EQ(place(Box("txtCombinacoes")), std::tuple(boxLeft, boxWidth, boxHeight));
 }
 
-// A building's column, its labels close together: with the renderer's own fonts no text
-// covers another or is cut by the picture's edge.
-TEST_F(WinLanceTest, NoTextOfThePictureCoversAnother) {
+// The boxes typed with the separator of the test's locale, the many lines first: a box of
+// many lines tells no change of a text set whole, and the boxes of one line after it
+// redraw the picture.
+void SetBoxes(WinWindowFixture& fixture, const std::string* texts) {
     const std::string separator = ExpectedSeparator();
-    // A box of many lines tells no change of a text set whole: it goes first, and the
-    // boxes of one line after it redraw the picture.
     for (int box = lance::kBoxCount - 1; box >= 0; --box) {
-        std::string text = kBuildingColumnTexts[box];
-        if (lance::kInputs[box].kind == window::InputKind::Line) {
-            std::replace(text.begin(), text.end(), '.', separator[0]);
+        std::string text = texts[box];
+        if (lance::kInputs[box].kind != window::InputKind::Text) {
+            std::replace(text.begin(), text.end(), '.', separator[0]);  // no name of a combination has a point
         }
         if (lance::kInputs[box].kind != window::InputKind::Choice) {
-            SetWindowTextW(Box(std::string(lance::kInputs[box].boxName).c_str()), win::Utf8ToWide(win::WithCrLf(std::string_view(text))).c_str());
+            SetWindowTextW(fixture.Box(std::string(lance::kInputs[box].boxName).c_str()),
+                           win::Utf8ToWide(win::WithCrLf(std::string_view(text))).c_str());
         }
     }
-    const drawing::Drawing& picture = window.Picture();
-    ASSERT_NE(TextReading(picture, "» ELU8"), nullptr);
-    EXPECT_EQ(LayoutFaults(picture, win::TextBoundsOf), std::vector<std::string>{});
+}
+
+// A building's column, its labels close together, and the foot of a six-storey
+// building's heaviest column: with the renderer's own fonts no text covers another or is
+// cut by the picture's edge.
+TEST_F(WinLanceTest, NoTextOfThePictureCoversAnother) {
+    SetBoxes(*this, kBuildingColumnTexts);
+    ASSERT_NE(TextReading(window.Picture(), "» ELU8"), nullptr);
+    EXPECT_EQ(LayoutFaults(window.Picture(), win::TextBoundsOf), std::vector<std::string>{});
+    SetBoxes(*this, kSixStoreyColumnTexts);
+    ASSERT_NE(TextReading(window.Picture(), "» ELU2 G+Q+0,6V+x"), nullptr);
+    EXPECT_EQ(LayoutFaults(window.Picture(), win::TextBoundsOf), std::vector<std::string>{});
+}
+
+// As maximised on a 1366 x 768 screen (the whole width, the height above a 40-pixel
+// taskbar), the six-storey building's column: each combination's line whole in its box,
+// all eleven in the picture's table, no text of the picture over another.
+TEST_F(WinLanceTest, MaximisedTheColumnShowsEveryCombination) {
+    SetBoxes(*this, kSixStoreyColumnTexts);
+    SetWindowPos(window.Handle(), nullptr, 0, 0, 1366, 728, SWP_NOZORDER);
+    HWND lines = Box("txtCombinacoes");
+    RECT client;
+    GetClientRect(lines, &client);
+    const auto count = static_cast<int>(SendMessageW(lines, EM_GETLINECOUNT, 0, 0));
+    for (int line = 0; line < count; ++line) {
+        const auto start = static_cast<int>(SendMessageW(lines, EM_LINEINDEX, line, 0));
+        const auto length = static_cast<int>(SendMessageW(lines, EM_LINELENGTH, start, 0));
+        if (length == 0) {
+            continue;
+        }
+        // Where the line's last character ends: the next one's place, or past its own.
+        const LRESULT last = SendMessageW(lines, EM_POSFROMCHAR, start + length - 1, 0);
+        EXPECT_NE(last, -1) << line;
+        EXPECT_LT(static_cast<short>(LOWORD(last)) + 12, client.right) << "line " << line;
+        EXPECT_LT(static_cast<short>(HIWORD(last)) + 12, client.bottom) << "line " << line;
+    }
+    int rows = 0;
+    for (const drawing::Primitive* p : Texts(window.Picture())) {
+        rows += p->text.starts_with("ELU") || p->text.starts_with("» ELU");
+    }
+    EXPECT_EQ(rows, 11);
+    EXPECT_EQ(LayoutFaults(window.Picture(), win::TextBoundsOf), std::vector<std::string>{});
 }
 
 // Dimensionar types the design into the boxes as one step: one Ctrl+Z in any of them
