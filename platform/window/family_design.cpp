@@ -1,6 +1,7 @@
 #include "platform/window/family_design.h"
 
 #include "platform/nbr6118/design_strengths.h"
+#include "platform/numbers/number_text.h"
 
 namespace sarvo::window {
 
@@ -8,7 +9,8 @@ std::optional<std::string> BrokenValueRule(const InputDesign& input, double valu
     switch (input.rule) {
         case ValueRule::FckRange:
             if (!(value > 0 && value <= nbr6118::kLargestFck)) {
-                return std::string(input.caption) + " deve ser maior que 0 e no máximo 90.";
+                return std::string(input.caption) + " deve ser maior que 0 e no máximo " +
+                       numbers::SignificantText(nbr6118::kLargestFck, ",") + ".";
             }
             break;
         case ValueRule::Positive:

@@ -11,50 +11,105 @@
 
 namespace sarvo::window {
 
-inline constexpr InputDesign kFckInput{"txtfckMPa", {1080, 480, 975, 375}, "20", 1, "Label5", "fck(MPa)",
-                                       {120, 600, 975, 255}, "Resistência característica do concreto à compressão",
-                                       InputKind::Line, {}, ValueRule::FckRange};
-inline constexpr InputDesign kFykInput{"txtfykMPa", {3360, 480, 975, 375}, "500", 2, "Label25", "fyk(MPa)",
-                                       {2400, 600, 975, 255}, "Resistência característica do aço à tração",
-                                       InputKind::Line, {}, ValueRule::Positive};
-inline constexpr InputDesign kGmcInput{"txtGmc", {1080, 1200, 975, 375}, "1.4", 3, "Label26", "Gmc",
-                                       {600, 1320, 375, 255}, "Coeficiente de ponderação da resistência do concreto",
-                                       InputKind::Line, {}, ValueRule::Positive};
-inline constexpr InputDesign kGmsInput{"txtGms", {3360, 1200, 975, 375}, "1.15", 4, "Label28", "Gms",
-                                       {2880, 1320, 375, 255}, "Coeficiente de ponderação da resistência do aço",
-                                       InputKind::Line, {}, ValueRule::Positive};
-inline constexpr InputDesign kBwInput{"txtbw", {1080, 1920, 975, 375}, "20", 5, "Label12", "bw(cm)",
-                                      {360, 2040, 735, 255}, "Largura da seção", InputKind::Line, {}, ValueRule::Positive};
-inline constexpr InputDesign kHInput{"txth", {3360, 1920, 975, 375}, "40", 6, "Label1", "h(cm)",
-                                     {2760, 2040, 615, 255}, "Altura total da seção", InputKind::Line, {},
-                                     ValueRule::Positive};
+inline constexpr InputDesign kFckInput{
+    .boxName = "txtfckMPa",
+    .boxPlace = {1080, 480, 975, 375},
+    .startupText = "20",
+    .tabIndex = 1,
+    .labelName = "Label5",
+    .caption = "fck(MPa)",
+    .labelPlace = {120, 600, 975, 255},
+    .tooltip = "Resistência característica do concreto à compressão",
+    .rule = ValueRule::FckRange,
+};
+inline constexpr InputDesign kFykInput{
+    .boxName = "txtfykMPa",
+    .boxPlace = {3360, 480, 975, 375},
+    .startupText = "500",
+    .tabIndex = 2,
+    .labelName = "Label25",
+    .caption = "fyk(MPa)",
+    .labelPlace = {2400, 600, 975, 255},
+    .tooltip = "Resistência característica do aço à tração",
+    .rule = ValueRule::Positive,
+};
+inline constexpr InputDesign kGmcInput{
+    .boxName = "txtGmc",
+    .boxPlace = {1080, 1200, 975, 375},
+    .startupText = "1.4",
+    .tabIndex = 3,
+    .labelName = "Label26",
+    .caption = "Gmc",
+    .labelPlace = {600, 1320, 375, 255},
+    .tooltip = "Coeficiente de ponderação da resistência do concreto",
+    .rule = ValueRule::Positive,
+};
+inline constexpr InputDesign kGmsInput{
+    .boxName = "txtGms",
+    .boxPlace = {3360, 1200, 975, 375},
+    .startupText = "1.15",
+    .tabIndex = 4,
+    .labelName = "Label28",
+    .caption = "Gms",
+    .labelPlace = {2880, 1320, 375, 255},
+    .tooltip = "Coeficiente de ponderação da resistência do aço",
+    .rule = ValueRule::Positive,
+};
+inline constexpr InputDesign kBwInput{
+    .boxName = "txtbw",
+    .boxPlace = {1080, 1920, 975, 375},
+    .startupText = "20",
+    .tabIndex = 5,
+    .labelName = "Label12",
+    .caption = "bw(cm)",
+    .labelPlace = {360, 2040, 735, 255},
+    .tooltip = "Largura da seção",
+    .rule = ValueRule::Positive,
+};
+inline constexpr InputDesign kHInput{
+    .boxName = "txth",
+    .boxPlace = {3360, 1920, 975, 375},
+    .startupText = "40",
+    .tabIndex = 6,
+    .labelName = "Label1",
+    .caption = "h(cm)",
+    .labelPlace = {2760, 2040, 615, 255},
+    .tooltip = "Altura total da seção",
+    .rule = ValueRule::Positive,
+};
 // d' has each program's own bound.
-inline constexpr InputDesign kDlInput{"txtdl", {1080, 2640, 975, 375}, "5", 7, "Label24", "d'(cm)",
-                                      {360, 2760, 735, 255}, "Distância do cg do aço à face"};
-inline constexpr InputDesign kAs1Input{"txtAs1", {1080, 3360, 975, 375}, "2.5", 9, "Label19", "As1(cm²)",
-                                       {120, 3480, 975, 255}, "Área da armadura superior", InputKind::Line, {},
-                                       ValueRule::NotNegative};
-inline constexpr InputDesign kAs2Input{"txtAs2", {3360, 3360, 975, 375}, "2.5", 10, "Label3", "As2(cm²)",
-                                       {2400, 3480, 975, 255}, "Área da armadura inferior", InputKind::Line, {},
-                                       ValueRule::NotNegative};
-
-// A rectangular column's section with bars on its four faces, as the column programs
-// show it below the materials: its sides, d' and the bars, in pairs.
-inline constexpr InputDesign kHxInput{"txthx", {1080, 1920, 975, 375}, "20", 5, "Label40", "hx(cm)",
-                                      {360, 2040, 735, 255}, "Dimensão da seção na direção x", InputKind::Line, {},
-                                      ValueRule::Positive};
-inline constexpr InputDesign kHyInput{"txthy", {3360, 1920, 975, 375}, "50", 6, "Label41", "hy(cm)",
-                                      {2640, 2040, 735, 255}, "Dimensão da seção na direção y", InputKind::Line, {},
-                                      ValueRule::Positive};
-inline constexpr InputDesign kColumnDlInput{"txtdl", {1080, 2640, 975, 375}, "4", 7, "Label24", "d'(cm)",
-                                            {360, 2760, 735, 255}, "Distância do centro das barras às faces"};
-inline constexpr InputDesign kFiInput{"txtfi", {3360, 2640, 975, 375}, "16", 8, "Label42", "fi(mm)",
-                                      {2640, 2760, 735, 255}, "Diâmetro das barras longitudinais", InputKind::Line, {},
-                                      ValueRule::Positive};
-inline constexpr InputDesign kNxInput{"txtnx", {1080, 3360, 975, 375}, "2", 9, "Label43", "nx",
-                                      {840, 3480, 255, 255}, "Barras em cada face paralela a x, cantos incluídos"};
-inline constexpr InputDesign kNyInput{"txtny", {3360, 3360, 975, 375}, "5", 10, "Label44", "ny",
-                                      {3120, 3480, 255, 255}, "Barras em cada face paralela a y, cantos incluídos"};
+inline constexpr InputDesign kDlInput{
+    .boxName = "txtdl",
+    .boxPlace = {1080, 2640, 975, 375},
+    .startupText = "5",
+    .tabIndex = 7,
+    .labelName = "Label24",
+    .caption = "d'(cm)",
+    .labelPlace = {360, 2760, 735, 255},
+    .tooltip = "Distância do cg do aço à face",
+};
+inline constexpr InputDesign kAs1Input{
+    .boxName = "txtAs1",
+    .boxPlace = {1080, 3360, 975, 375},
+    .startupText = "2.5",
+    .tabIndex = 9,
+    .labelName = "Label19",
+    .caption = "As1(cm²)",
+    .labelPlace = {120, 3480, 975, 255},
+    .tooltip = "Área da armadura superior",
+    .rule = ValueRule::NotNegative,
+};
+inline constexpr InputDesign kAs2Input{
+    .boxName = "txtAs2",
+    .boxPlace = {3360, 3360, 975, 375},
+    .startupText = "2.5",
+    .tabIndex = 10,
+    .labelName = "Label3",
+    .caption = "As2(cm²)",
+    .labelPlace = {2400, 3480, 975, 255},
+    .tooltip = "Área da armadura inferior",
+    .rule = ValueRule::NotNegative,
+};
 
 // The message of the family's rule that a value read from the box breaks, or none:
 // "fck(MPa) deve ser maior que 0 e no máximo 90.", "<label> deve ser maior que 0.",

@@ -18,10 +18,10 @@
 namespace sarvo::window {
 
 struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
 };
 
 struct FontDesign {
@@ -36,10 +36,10 @@ inline constexpr FontDesign kFrameFont{"Verdana", 8.25};
 inline constexpr FontDesign kInputFont{"Consolas", 11.25};  // the boxes and their labels
 
 struct FrameDesign {
-    std::string_view name;
-    std::string_view caption;
-    TwipsRect place;
-    int tabIndex;
+    std::string_view name = {};
+    std::string_view caption = {};
+    TwipsRect place = {};
+    int tabIndex = 0;
 };
 
 // What a box holds: one line, right-aligned (a number); one line of free text,
@@ -56,14 +56,14 @@ enum class ValueRule { None, Positive, NotNegative, FckRange };
 // above) it; the tooltip names the quantity over both. A program reads its boxes by
 // their places in its description's inputs, which are its tab order.
 struct InputDesign {
-    std::string_view boxName;
-    TwipsRect boxPlace;
-    std::string_view startupText;  // with a decimal point; see StartupText
-    int tabIndex;
-    std::string_view labelName;
-    std::string_view caption;
-    TwipsRect labelPlace;
-    std::string_view tooltip;
+    std::string_view boxName = {};
+    TwipsRect boxPlace = {};
+    std::string_view startupText = {};  // with a decimal point; see StartupText
+    int tabIndex = 0;
+    std::string_view labelName = {};
+    std::string_view caption = {};
+    TwipsRect labelPlace = {};
+    std::string_view tooltip = {};
     InputKind kind = InputKind::Line;
     std::span<const std::string_view> choices = {};  // a choice box's texts, the start-up text among them
     ValueRule rule = ValueRule::None;
@@ -77,11 +77,11 @@ constexpr bool BoxAt(std::span<const InputDesign> inputs, int index, std::string
 
 // A picture box placed in the window.
 struct PictureDesign {
-    std::string_view name;
-    TwipsRect place;
-    int tabIndex;
-    std::string_view accessibleName;
-    std::string_view windowClass;  // the class of its window on Windows
+    std::string_view name = {};
+    TwipsRect place = {};
+    int tabIndex = 0;
+    std::string_view accessibleName = {};
+    std::string_view windowClass = {};  // the class of its window on Windows
 };
 
 // What choosing a menu item does. Run ("Calcular"), Design ("Dimensionar", where a
@@ -92,10 +92,10 @@ enum class MenuCommand { None, Run, Design, Help, About, Exit };
 // A menu item: a command, or a submenu when it has items. No shortcut keys and no
 // access keys.
 struct MenuDesign {
-    std::string_view name;
-    std::string_view caption;
-    MenuCommand command;
-    std::span<const MenuDesign> items;
+    std::string_view name = {};
+    std::string_view caption = {};
+    MenuCommand command = {};
+    std::span<const MenuDesign> items = {};
 };
 
 // Where a command that runs with no window writes its messages.
@@ -109,11 +109,11 @@ struct CommandConsole {
 // [RESUMO.csv]", and how many), and what it runs with them, giving the exit status. A
 // wrong number of operands is a usage error, answered before it runs.
 struct ConsoleCommand {
-    std::string_view option;
-    std::string_view operands;
-    std::size_t leastOperands;
-    std::size_t mostOperands;
-    int (*run)(std::span<const std::string> operands, const CommandConsole& console);
+    std::string_view option = {};
+    std::string_view operands = {};
+    std::size_t leastOperands = 0;
+    std::size_t mostOperands = 0;
+    int (*run)(std::span<const std::string> operands, const CommandConsole& console) = nullptr;
 };
 
 // How much text a box takes, where a description bounds it: characters in a box of one
@@ -127,31 +127,31 @@ struct BoxLimits {
 
 // What the program behind a window is called and how it answers its command line.
 struct ProgramDesign {
-    std::string_view command;  // "sarvo"
-    std::string_view name;     // "Sarvo", as --version prints it
-    std::string_view usage;    // what --help prints, after "Uso: <command> [opção]"
+    std::string_view command = {};  // "sarvo"
+    std::string_view name = {};     // "Sarvo", as --version prints it
+    std::string_view usage = {};    // what --help prints, after "Uso: <command> [opção]"
     std::span<const ConsoleCommand> consoleCommands = {};
 };
 
 struct WindowDescription {
-    ProgramDesign program;
-    std::string_view name;         // the window's design name
-    std::string_view caption;
-    std::string_view windowClass;  // the class Windows registers it under, which others find it by
-    std::string_view icon;         // the 32-pixel icon, in the program's images/ folder
-    int clientWidth;               // the client area below the menu bar
-    int clientHeight;
-    FrameDesign frame;
-    std::span<const InputDesign> inputs;  // in tab order; the first has the focus at start
-    PictureDesign picture;
-    std::span<const MenuDesign> menuBar;  // left to right
+    ProgramDesign program = {};
+    std::string_view name = {};         // the window's design name
+    std::string_view caption = {};
+    std::string_view windowClass = {};  // the class Windows registers it under, which others find it by
+    std::string_view icon = {};         // the 32-pixel icon, in the program's images/ folder
+    int clientWidth = 0;               // the client area below the menu bar
+    int clientHeight = 0;
+    FrameDesign frame = {};
+    std::span<const InputDesign> inputs = {};  // in tab order; the first has the focus at start
+    PictureDesign picture = {};
+    std::span<const MenuDesign> menuBar = {};  // left to right
     // Runs Calcular, Ajuda or Sobre through the window's ReadFieldText and ShowMessage;
     // Exit and None are the platform's to handle and do nothing here.
-    void (*runMenuCommand)(MenuCommand command, RunWindow& window, std::string_view decimalSeparator);
+    void (*runMenuCommand)(MenuCommand command, RunWindow& window, std::string_view decimalSeparator) = nullptr;
     // The picture for the boxes as they stand.
-    drawing::Drawing (*drawPicture)(RunWindow& window, std::string_view decimalSeparator);
+    drawing::Drawing (*drawPicture)(RunWindow& window, std::string_view decimalSeparator) = nullptr;
     // Whether the picture follows the boxes as they are typed, or stays as drawn at start.
-    bool pictureFollowsBoxes;
+    bool pictureFollowsBoxes = 0;
     // Whether a box shows its quantity's tooltip as its label does (otherwise only the
     // label shows it, and the box carries it for screen readers).
     bool tooltipsOverBoxes = false;

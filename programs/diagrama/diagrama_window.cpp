@@ -82,20 +82,20 @@ drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimal
 
 const window::WindowDescription& DiagramaWindow() {
     static constexpr window::WindowDescription kWindow{
-        {"sarvo-diagrama", "Sarvo Diagrama", kUsage},
-        "frmDiagrama",
-        "Sarvo Diagrama",
-        "SarvoDiagramaWindow",
-        "sarvo-diagrama-32.png",
-        4920 + 7200 + 120,
-        120 + 7200 + 120,
-        kFrame,
-        kInputs,
-        kPicture,
-        window::kMenuBar,  // the family's menus; the commands below are this program's
-        &RunMenuCommand,
-        &DrawPicture,
-        true,
+        .program = {.command = "sarvo-diagrama", .name = "Sarvo Diagrama", .usage = kUsage},
+        .name = "frmDiagrama",
+        .caption = "Sarvo Diagrama",
+        .windowClass = "SarvoDiagramaWindow",
+        .icon = "sarvo-diagrama-32.png",
+        .clientWidth = 4920 + 7200 + 120,
+        .clientHeight = 120 + 7200 + 120,
+        .frame = kFrame,
+        .inputs = kInputs,
+        .picture = kPicture,
+        .menuBar = window::kMenuBar,  // the family's menus; the commands below are this program's
+        .runMenuCommand = &RunMenuCommand,
+        .drawPicture = &DrawPicture,
+        .pictureFollowsBoxes = true,
     };
     return kWindow;
 }

@@ -13,7 +13,12 @@
 
 namespace sarvo::diagrama {
 
-inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 4815}, 13};
+inline constexpr window::FrameDesign kFrame{
+    .name = "Frame1",
+    .caption = "Entrada de Dados",
+    .place = {120, 120, 4695, 4815},
+    .tabIndex = 13,
+};
 
 // In tab order; the first box has the focus at start. The family's boxes in their
 // places, and NSd and MSd in a sixth row.
@@ -27,10 +32,26 @@ inline constexpr window::InputDesign kInputs[] = {
     window::kDlInput,
     window::InTabOrder(window::kAs1Input, 8),
     window::InTabOrder(window::kAs2Input, 9),
-    {"txtNSd", {1080, 4080, 975, 375}, "300", 10, "Label30", "NSd(kN)", {240, 4200, 855, 255},
-     "Força normal de cálculo (compressão positiva)"},
-    {"txtMSd", {3360, 4080, 975, 375}, "6000", 11, "Label31", "MSd(kNcm)", {2280, 4200, 1095, 255},
-     "Momento fletor de cálculo (positivo comprime a face superior)"},
+    {
+        .boxName = "txtNSd",
+        .boxPlace = {1080, 4080, 975, 375},
+        .startupText = "300",
+        .tabIndex = 10,
+        .labelName = "Label30",
+        .caption = "NSd(kN)",
+        .labelPlace = {240, 4200, 855, 255},
+        .tooltip = "Força normal de cálculo (compressão positiva)",
+    },
+    {
+        .boxName = "txtMSd",
+        .boxPlace = {3360, 4080, 975, 375},
+        .startupText = "6000",
+        .tabIndex = 11,
+        .labelName = "Label31",
+        .caption = "MSd(kNcm)",
+        .labelPlace = {2280, 4200, 1095, 255},
+        .tooltip = "Momento fletor de cálculo (positivo comprime a face superior)",
+    },
 };
 
 inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
@@ -46,8 +67,13 @@ static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxA
               window::BoxAt(kInputs, int(Box::MSd), "txtMSd") && kBoxCount == 11);
 
 // 480 x 480 pixels at 96 dots per inch, beside the frame.
-inline constexpr window::PictureDesign kPicture{"Picture1", {4920, 120, 7200, 7200}, 12, "Diagrama de interação",
-                                        "SarvoDiagramPicture"};
+inline constexpr window::PictureDesign kPicture{
+    .name = "Picture1",
+    .place = {4920, 120, 7200, 7200},
+    .tabIndex = 12,
+    .accessibleName = "Diagrama de interação",
+    .windowClass = "SarvoDiagramPicture",
+};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
 std::string HelpText();

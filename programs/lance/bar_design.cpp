@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "platform/column/detailing_notes.h"
-#include "platform/column/section_rules.h"
+#include "platform/column_boxes/section_rules.h"
 #include "platform/nbr6118/column_design.h"
 #include "platform/nbr6118/detailing_limits.h"
 #include "platform/nbr6118/laps.h"

@@ -2,7 +2,7 @@
 
 #include "programs/lance/design_run.h"
 
-#include "platform/column/section_report.h"
+#include "platform/column_boxes/section_report.h"
 #include "platform/encoding/windows1252.h"
 #include "platform/files/output_files.h"
 #include "programs/lance/lance_evaluation.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include "platform/column/section_boxes.h"
+#include "platform/column_boxes/section_boxes.h"
 #include "platform/window/family_design.h"
 #include "platform/files/output_files.h"
 #include "programs/lance/combinations_text.h"

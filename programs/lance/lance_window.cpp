@@ -160,25 +160,25 @@ drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimal
 
 const window::WindowDescription& LanceWindow() {
     static constexpr window::WindowDescription kWindow{
-        {"sarvo-lance", "Sarvo Lance", kUsage, kConsoleCommands},
-        "frmLance",
-        "Sarvo Lance",
-        "SarvoLanceWindow",
-        "sarvo-lance-32.png",
-        7020 + 8820 + 120,
-        120 + 7575 + 120,
-        kFrame,
-        kInputs,
-        kPicture,
-        kMenuBar,
-        &RunMenuCommand,
-        &DrawPicture,
-        true,  // the picture follows the boxes
-        true,  // tooltips over the boxes
-        true,  // Enter in a box of one line runs "Calcular"
-        kBoxLimits,
-        true,  // it grows
-        0.5,   // half the width gained to the combinations, half to the picture
+        .program = {.command = "sarvo-lance", .name = "Sarvo Lance", .usage = kUsage, .consoleCommands = kConsoleCommands},
+        .name = "frmLance",
+        .caption = "Sarvo Lance",
+        .windowClass = "SarvoLanceWindow",
+        .icon = "sarvo-lance-32.png",
+        .clientWidth = 7020 + 8820 + 120,
+        .clientHeight = 120 + 7575 + 120,
+        .frame = kFrame,
+        .inputs = kInputs,
+        .picture = kPicture,
+        .menuBar = kMenuBar,
+        .runMenuCommand = &RunMenuCommand,
+        .drawPicture = &DrawPicture,
+        .pictureFollowsBoxes = true,
+        .tooltipsOverBoxes = true,
+        .enterRuns = true,
+        .boxLimits = kBoxLimits,
+        .grows = true,
+        .widthToFrame = 0.5,  // half the width gained to the combinations, half to the picture
     };
     return kWindow;
 }

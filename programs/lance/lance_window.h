@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/column_boxes/column_box_designs.h"
 #include "platform/window/family_design.h"
 #include "platform/window/window_description.h"
 
@@ -14,7 +15,12 @@
 
 namespace sarvo::lance {
 
-inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 6780, 7575}, 18};
+inline constexpr window::FrameDesign kFrame{
+    .name = "Frame1",
+    .caption = "Entrada de Dados",
+    .place = {120, 120, 6780, 7575},
+    .tabIndex = 18,
+};
 
 inline constexpr std::string_view kMethods[] = {"Curvatura aproximada", "Rigidez kapa aproximada"};
 
@@ -32,31 +38,79 @@ inline constexpr window::InputDesign kInputs[] = {
     window::InRow(window::kFykInput, Row(0)),
     window::InRow(window::kGmcInput, Row(1)),
     window::InRow(window::kGmsInput, Row(1)),
-    window::InRow(window::kHxInput, Row(2)),
-    window::InRow(window::kHyInput, Row(2)),
-    window::InRow(window::kColumnDlInput, Row(3)),
-    window::InRow(window::kFiInput, Row(3)),
-    window::InRow(window::kNxInput, Row(4)),
-    window::InRow(window::kNyInput, Row(4)),
-    {"txtlex", {1080, Row(5), 975, 375}, "280", 11, "Label50", "lex(cm)", {180, Row(5) + 120, 915, 255},
-     "Comprimento de flambagem na direção x (NBR 6118, 15.6)", window::InputKind::Line, {},
-     window::ValueRule::NotNegative},
-    {"txtley", {3360, Row(5), 975, 375}, "280", 12, "Label51", "ley(cm)", {2460, Row(5) + 120, 915, 255},
-     "Comprimento de flambagem na direção y (NBR 6118, 15.6)", window::InputKind::Line, {},
-     window::ValueRule::NotNegative},
-    {"cboMetodo", {1200, Row(6), 3135, 375}, "Curvatura aproximada", 13, "Label52", "Método",
-     {240, Row(6) + 120, 915, 255}, "Método dos efeitos locais de 2ª ordem, para todas as combinações (NBR 6118, 15.8.3.3)",
-     window::InputKind::Choice, kMethods},
-    {"txtBitolas", {1560, Row(7), 2775, 375}, "10 12.5 16 20 25 32", 14, "Label55", "Bitolas(mm)",
-     {120, Row(7) + 120, 1395, 255},
-     "Diâmetros que Dimensionar experimenta, de 5 a 40 mm, separados por espaços ou ponto e vírgula"},
-    {"txtElemento", {1200, Row(8), 3135, 375}, "P1", 15, "Label53", "Elemento", {120, Row(8) + 120, 1035, 255},
-     "Nome do pilar no relatório e no desenho, até 40 caracteres", window::InputKind::Text},
-    {"txtCombinacoes", {120, kCombinationsTop, 6540, 7500 - kCombinationsTop}, kStartupCombinations, 16, "Label54",
-     "nome  NSd  MxTopo  MxBase  MyTopo  MyBase (kN, kN.cm)", {120, kCombinationsTop - 300, 6540, 255},
-     "Uma combinação por linha: nome (opcional), NSd, MxTopo, MxBase, MyTopo e MyBase, os momentos do diagrama "
-     "nas duas pontas (mesmo sinal: curvatura simples), não os esforços de extremidade de barra",
-     window::InputKind::Lines},
+    window::InRow(column::kHxInput, Row(2)),
+    window::InRow(column::kHyInput, Row(2)),
+    window::InRow(column::kColumnDlInput, Row(3)),
+    window::InRow(column::kFiInput, Row(3)),
+    window::InRow(column::kNxInput, Row(4)),
+    window::InRow(column::kNyInput, Row(4)),
+    {
+        .boxName = "txtlex",
+        .boxPlace = {1080, Row(5), 975, 375},
+        .startupText = "280",
+        .tabIndex = 11,
+        .labelName = "Label50",
+        .caption = "lex(cm)",
+        .labelPlace = {180, Row(5) + 120, 915, 255},
+        .tooltip = "Comprimento de flambagem na direção x (NBR 6118, 15.6)",
+        .rule = window::ValueRule::NotNegative,
+    },
+    {
+        .boxName = "txtley",
+        .boxPlace = {3360, Row(5), 975, 375},
+        .startupText = "280",
+        .tabIndex = 12,
+        .labelName = "Label51",
+        .caption = "ley(cm)",
+        .labelPlace = {2460, Row(5) + 120, 915, 255},
+        .tooltip = "Comprimento de flambagem na direção y (NBR 6118, 15.6)",
+        .rule = window::ValueRule::NotNegative,
+    },
+    {
+        .boxName = "cboMetodo",
+        .boxPlace = {1200, Row(6), 3135, 375},
+        .startupText = "Curvatura aproximada",
+        .tabIndex = 13,
+        .labelName = "Label52",
+        .caption = "Método",
+        .labelPlace = {240, Row(6) + 120, 915, 255},
+        .tooltip = "Método dos efeitos locais de 2ª ordem, para todas as combinações (NBR 6118, 15.8.3.3)",
+        .kind = window::InputKind::Choice,
+        .choices = kMethods,
+    },
+    {
+        .boxName = "txtBitolas",
+        .boxPlace = {1560, Row(7), 2775, 375},
+        .startupText = "10 12.5 16 20 25 32",
+        .tabIndex = 14,
+        .labelName = "Label55",
+        .caption = "Bitolas(mm)",
+        .labelPlace = {120, Row(7) + 120, 1395, 255},
+        .tooltip = "Diâmetros que Dimensionar experimenta, de 5 a 40 mm, separados por espaços ou ponto e vírgula",
+    },
+    {
+        .boxName = "txtElemento",
+        .boxPlace = {1200, Row(8), 3135, 375},
+        .startupText = "P1",
+        .tabIndex = 15,
+        .labelName = "Label53",
+        .caption = "Elemento",
+        .labelPlace = {120, Row(8) + 120, 1035, 255},
+        .tooltip = "Nome do pilar no relatório e no desenho, até 40 caracteres",
+        .kind = window::InputKind::Text,
+    },
+    {
+        .boxName = "txtCombinacoes",
+        .boxPlace = {120, kCombinationsTop, 6540, 7500 - kCombinationsTop},
+        .startupText = kStartupCombinations,
+        .tabIndex = 16,
+        .labelName = "Label54",
+        .caption = "nome  NSd  MxTopo  MxBase  MyTopo  MyBase (kN, kN.cm)",
+        .labelPlace = {120, kCombinationsTop - 300, 6540, 255},
+        .tooltip = "Uma combinação por linha: nome (opcional), NSd, MxTopo, MxBase, MyTopo e MyBase, os momentos do diagrama "
+            "nas duas pontas (mesmo sinal: curvatura simples), não os esforços de extremidade de barra",
+        .kind = window::InputKind::Lines,
+    },
 };
 
 inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
@@ -72,8 +126,13 @@ static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxA
               window::BoxAt(kInputs, int(Box::combinations), "txtCombinacoes") && kBoxCount == 16);
 
 // 588 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr window::PictureDesign kPicture{"Picture1", {7020, 120, 8820, 7575}, 17, "Pilar e combinações",
-                                                "SarvoLancePicture"};
+inline constexpr window::PictureDesign kPicture{
+    .name = "Picture1",
+    .place = {7020, 120, 8820, 7575},
+    .tabIndex = 17,
+    .accessibleName = "Pilar e combinações",
+    .windowClass = "SarvoLancePicture",
+};
 
 // The instructions, the conventions and the methods' scope, a paragraph a line.
 std::string HelpText();

@@ -6,7 +6,7 @@
 
 #include "platform/encoding/windows1252.h"
 #include "platform/files/output_files.h"
-#include "platform/column/section_report.h"
+#include "platform/column_boxes/section_report.h"
 #include "platform/report/report_text.h"
 #include "programs/pilar/pilar_evaluation.h"
 #include "platform/report/report_bytes.h"

@@ -10,7 +10,7 @@
 #include "platform/numbers/number_text.h"
 #include "platform/window/message_texts.h"
 #include "platform/column/detailing_notes.h"
-#include "platform/column/section_boxes.h"
+#include "platform/column_boxes/section_boxes.h"
 #include "platform/window/family_design.h"
 #include "programs/pilar/pilar_report.h"
 #include "platform/report/report_bytes.h"

@@ -92,22 +92,22 @@ drawing::Drawing DrawPicture(window::RunWindow& window, std::string_view decimal
 
 const window::WindowDescription& PilarWindow() {
     static constexpr window::WindowDescription kWindow{
-        {"sarvo-pilar", "Sarvo Pilar", kUsage},
-        "frmPilar",
-        "Sarvo Pilar",
-        "SarvoPilarWindow",
-        "sarvo-pilar-32.png",
-        4920 + 10800 + 120,
-        120 + 7575 + 120,
-        kFrame,
-        kInputs,
-        kPicture,
-        window::kMenuBar,  // the family's menus; the commands above are this program's
-        &RunMenuCommand,
-        &DrawPicture,
-        true,  // the picture follows the boxes
-        true,  // tooltips over the boxes
-        true,  // Enter runs "Calcular"
+        .program = {.command = "sarvo-pilar", .name = "Sarvo Pilar", .usage = kUsage},
+        .name = "frmPilar",
+        .caption = "Sarvo Pilar",
+        .windowClass = "SarvoPilarWindow",
+        .icon = "sarvo-pilar-32.png",
+        .clientWidth = 4920 + 10800 + 120,
+        .clientHeight = 120 + 7575 + 120,
+        .frame = kFrame,
+        .inputs = kInputs,
+        .picture = kPicture,
+        .menuBar = window::kMenuBar,  // the family's menus; the commands above are this program's
+        .runMenuCommand = &RunMenuCommand,
+        .drawPicture = &DrawPicture,
+        .pictureFollowsBoxes = true,
+        .tooltipsOverBoxes = true,
+        .enterRuns = true,
     };
     return kWindow;
 }

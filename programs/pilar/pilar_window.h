@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/column_boxes/column_box_designs.h"
 #include "platform/window/family_design.h"
 #include "platform/window/window_description.h"
 
@@ -14,7 +15,12 @@
 
 namespace sarvo::pilar {
 
-inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 6975}, 17};
+inline constexpr window::FrameDesign kFrame{
+    .name = "Frame1",
+    .caption = "Entrada de Dados",
+    .place = {120, 120, 4695, 6975},
+    .tabIndex = 17,
+};
 
 // In tab order; the first box has the focus at start. The family's materials boxes in
 // their places (a C25 to start with); the column, its bars and their count in pairs below them; NSd on the
@@ -24,24 +30,64 @@ inline constexpr window::InputDesign kInputs[] = {
     window::kFykInput,
     window::kGmcInput,
     window::kGmsInput,
-    window::kHxInput,
-    window::kHyInput,
-    window::kColumnDlInput,
-    window::kFiInput,
-    window::kNxInput,
-    window::kNyInput,
-    {"txtNSd", {1080, 4080, 975, 375}, "1200", 11, "Label30", "NSd(kN)", {240, 4200, 855, 255},
-     "Força normal de cálculo (compressão positiva)"},
-    {"txtMxSd", {3360, 4080, 975, 375}, "3000", 12, "Label45", "MxSd(kNcm)", {2160, 4200, 1215, 255},
-     "Momento de cálculo na direção x (NSd·ex, em torno do eixo y); positivo comprime a face x+"},
-    {"txtMySd", {3360, 4800, 975, 375}, "6000", 13, "Label46", "MySd(kNcm)", {2160, 4920, 1215, 255},
-     "Momento de cálculo na direção y (NSd·ey, em torno do eixo x); positivo comprime a face y+"},
-    {"txtMxmin", {3360, 5520, 975, 375}, "", 14, "Label47", "Mxmín(kNcm)", {2040, 5640, 1335, 255},
-     "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem", window::InputKind::Line, {},
-     window::ValueRule::Positive},
-    {"txtMymin", {3360, 6240, 975, 375}, "", 15, "Label48", "Mymín(kNcm)", {2040, 6360, 1335, 255},
-     "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem", window::InputKind::Line, {},
-     window::ValueRule::Positive},
+    column::kHxInput,
+    column::kHyInput,
+    column::kColumnDlInput,
+    column::kFiInput,
+    column::kNxInput,
+    column::kNyInput,
+    {
+        .boxName = "txtNSd",
+        .boxPlace = {1080, 4080, 975, 375},
+        .startupText = "1200",
+        .tabIndex = 11,
+        .labelName = "Label30",
+        .caption = "NSd(kN)",
+        .labelPlace = {240, 4200, 855, 255},
+        .tooltip = "Força normal de cálculo (compressão positiva)",
+    },
+    {
+        .boxName = "txtMxSd",
+        .boxPlace = {3360, 4080, 975, 375},
+        .startupText = "3000",
+        .tabIndex = 12,
+        .labelName = "Label45",
+        .caption = "MxSd(kNcm)",
+        .labelPlace = {2160, 4200, 1215, 255},
+        .tooltip = "Momento de cálculo na direção x (NSd·ex, em torno do eixo y); positivo comprime a face x+",
+    },
+    {
+        .boxName = "txtMySd",
+        .boxPlace = {3360, 4800, 975, 375},
+        .startupText = "6000",
+        .tabIndex = 13,
+        .labelName = "Label46",
+        .caption = "MySd(kNcm)",
+        .labelPlace = {2160, 4920, 1215, 255},
+        .tooltip = "Momento de cálculo na direção y (NSd·ey, em torno do eixo x); positivo comprime a face y+",
+    },
+    {
+        .boxName = "txtMxmin",
+        .boxPlace = {3360, 5520, 975, 375},
+        .startupText = "",
+        .tabIndex = 14,
+        .labelName = "Label47",
+        .caption = "Mxmín(kNcm)",
+        .labelPlace = {2040, 5640, 1335, 255},
+        .tooltip = "Semieixo x da envoltória mínima; vazio: NSd·(1,5 + 0,03·hx), a de 1ª ordem",
+        .rule = window::ValueRule::Positive,
+    },
+    {
+        .boxName = "txtMymin",
+        .boxPlace = {3360, 6240, 975, 375},
+        .startupText = "",
+        .tabIndex = 15,
+        .labelName = "Label48",
+        .caption = "Mymín(kNcm)",
+        .labelPlace = {2040, 6360, 1335, 255},
+        .tooltip = "Semieixo y da envoltória mínima; vazio: NSd·(1,5 + 0,03·hy), a de 1ª ordem",
+        .rule = window::ValueRule::Positive,
+    },
 };
 
 inline constexpr int kBoxCount = static_cast<int>(std::size(kInputs));
@@ -59,8 +105,13 @@ static_assert(window::BoxAt(kInputs, int(Box::fck), "txtfckMPa") && window::BoxA
               window::BoxAt(kInputs, int(Box::Mymin), "txtMymin") && kBoxCount == 15);
 
 // 720 x 505 pixels at 96 dots per inch, beside the frame.
-inline constexpr window::PictureDesign kPicture{"Picture1", {4920, 120, 10800, 7575}, 16, "Seção e contorno resistente",
-                                        "SarvoPilarPicture"};
+inline constexpr window::PictureDesign kPicture{
+    .name = "Picture1",
+    .place = {4920, 120, 10800, 7575},
+    .tabIndex = 16,
+    .accessibleName = "Seção e contorno resistente",
+    .windowClass = "SarvoPilarPicture",
+};
 
 // The instructions, the sign conventions and the model, one line feed between lines.
 std::string HelpText();

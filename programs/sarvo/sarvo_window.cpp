@@ -25,20 +25,20 @@ drawing::Drawing DrawSectionModel(window::RunWindow&, std::string_view) { return
 
 const window::WindowDescription& SarvoWindow() {
     static constexpr window::WindowDescription kWindow{
-        {"sarvo", "Sarvo", kUsage},
-        kWindowName,
-        kWindowCaption,
-        "SarvoMainWindow",
-        "sarvo-32.png",
-        kClientWidth,
-        kClientHeight,
-        kFrame,
-        kInputs,
-        kPicture,
-        window::kMenuBar,
-        &RunMenuCommand,
-        &DrawSectionModel,
-        false,
+        .program = {.command = "sarvo", .name = "Sarvo", .usage = kUsage},
+        .name = kWindowName,
+        .caption = kWindowCaption,
+        .windowClass = "SarvoMainWindow",
+        .icon = "sarvo-32.png",
+        .clientWidth = kClientWidth,
+        .clientHeight = kClientHeight,
+        .frame = kFrame,
+        .inputs = kInputs,
+        .picture = kPicture,
+        .menuBar = window::kMenuBar,
+        .runMenuCommand = &RunMenuCommand,
+        .drawPicture = &DrawSectionModel,
+        .pictureFollowsBoxes = false,
     };
     return kWindow;
 }

@@ -18,7 +18,12 @@ inline constexpr std::string_view kWindowCaption = "Sarvo";
 inline constexpr int kClientWidth = 13470;
 inline constexpr int kClientHeight = 4215;
 
-inline constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4695, 3975}, 12};
+inline constexpr window::FrameDesign kFrame{
+    .name = "Frame1",
+    .caption = "Entrada de Dados",
+    .place = {120, 120, 4695, 3975},
+    .tabIndex = 12,
+};
 
 // In tab order; the first box has the focus at start. The family's boxes, and Dtx.
 inline constexpr window::InputDesign kInputs[] = {
@@ -29,8 +34,16 @@ inline constexpr window::InputDesign kInputs[] = {
     window::kBwInput,
     window::kHInput,
     window::kDlInput,
-    {"txtDtx", {3360, 2640, 975, 375}, "0.1", 8, "Label2", "Dtx(cm)", {2520, 2760, 855, 255},
-     "Incremento de x"},
+    {
+        .boxName = "txtDtx",
+        .boxPlace = {3360, 2640, 975, 375},
+        .startupText = "0.1",
+        .tabIndex = 8,
+        .labelName = "Label2",
+        .caption = "Dtx(cm)",
+        .labelPlace = {2520, 2760, 855, 255},
+        .tooltip = "Incremento de x",
+    },
     window::kAs1Input,
     window::kAs2Input,
 };
@@ -45,7 +58,13 @@ static_assert(window::BoxAt(kInputs, int(SarvoBox::txtfckMPa), "txtfckMPa") && w
               std::size(kInputs) == 10);
 
 // The picture of the section model (see section_drawing.h), placed in the window.
-inline constexpr window::PictureDesign kPicture{"Picture1", {4920, 120, 8415, 3975}, 11, "Modelo da seção", "SarvoSectionPicture"};
+inline constexpr window::PictureDesign kPicture{
+    .name = "Picture1",
+    .place = {4920, 120, 8415, 3975},
+    .tabIndex = 11,
+    .accessibleName = "Modelo da seção",
+    .windowClass = "SarvoSectionPicture",
+};
 
 // Sarvo's menu commands: Calcular, Ajuda and Sobre through the window's ReadFieldText
 // and ShowMessage; Exit and None are the platform's to handle and do nothing here.

@@ -16,13 +16,50 @@ inline int kindsPicturesDrawn = 0;
 inline constexpr std::string_view kKindsChoices[] = {"Curvatura aproximada", "Rigidez kapa aproximada"};
 
 inline constexpr window::InputDesign kKindsInputs[] = {
-    {"txtNumber", {900, 240, 975, 375}, "2.5", 0, "lblNumber", "a(cm)", {120, 300, 735, 255}, "Um número"},
-    {"txtName", {900, 720, 975, 375}, "P1.A", 1, "lblName", "Nome", {120, 780, 735, 255}, "Um nome",
-     window::InputKind::Text},
-    {"txtLines", {900, 1200, 3000, 1200}, "A 1\n", 2, "lblLines", "Linhas", {120, 1260, 735, 255}, "Várias linhas",
-     window::InputKind::Lines},
-    {"txtChoice", {900, 2520, 3000, 375}, "Rigidez kapa aproximada", 3, "lblChoice", "Método",
-     {120, 2580, 735, 255}, "Uma escolha", window::InputKind::Choice, kKindsChoices},
+    {
+        .boxName = "txtNumber",
+        .boxPlace = {900, 240, 975, 375},
+        .startupText = "2.5",
+        .tabIndex = 0,
+        .labelName = "lblNumber",
+        .caption = "a(cm)",
+        .labelPlace = {120, 300, 735, 255},
+        .tooltip = "Um número",
+    },
+    {
+        .boxName = "txtName",
+        .boxPlace = {900, 720, 975, 375},
+        .startupText = "P1.A",
+        .tabIndex = 1,
+        .labelName = "lblName",
+        .caption = "Nome",
+        .labelPlace = {120, 780, 735, 255},
+        .tooltip = "Um nome",
+        .kind = window::InputKind::Text,
+    },
+    {
+        .boxName = "txtLines",
+        .boxPlace = {900, 1200, 3000, 1200},
+        .startupText = "A 1\n",
+        .tabIndex = 2,
+        .labelName = "lblLines",
+        .caption = "Linhas",
+        .labelPlace = {120, 1260, 735, 255},
+        .tooltip = "Várias linhas",
+        .kind = window::InputKind::Lines,
+    },
+    {
+        .boxName = "txtChoice",
+        .boxPlace = {900, 2520, 3000, 375},
+        .startupText = "Rigidez kapa aproximada",
+        .tabIndex = 3,
+        .labelName = "lblChoice",
+        .caption = "Método",
+        .labelPlace = {120, 2580, 735, 255},
+        .tooltip = "Uma escolha",
+        .kind = window::InputKind::Choice,
+        .choices = kKindsChoices,
+    },
 };
 
 inline void RunKindsCommand(window::MenuCommand command, window::RunWindow& window, std::string_view) {
@@ -42,26 +79,36 @@ inline drawing::Drawing DrawKinds(window::RunWindow&, std::string_view) {
 }
 
 inline const window::WindowDescription& KindsWindow() {
-    static constexpr window::FrameDesign kFrame{"Frame1", "Entrada de Dados", {120, 120, 4200, 3120}, 5};
+    static constexpr window::FrameDesign kFrame{
+        .name = "Frame1",
+        .caption = "Entrada de Dados",
+        .place = {120, 120, 4200, 3120},
+        .tabIndex = 5,
+    };
     static constexpr window::PictureDesign kPicture{
-        "Picture1", {4440, 120, 1500, 1500}, 4, "Figura", "SarvoKindsPicture"};
+        .name = "Picture1",
+        .place = {4440, 120, 1500, 1500},
+        .tabIndex = 4,
+        .accessibleName = "Figura",
+        .windowClass = "SarvoKindsPicture",
+    };
     static constexpr window::WindowDescription kWindow{
-        {"sarvo-kinds", "Sarvo Kinds", ""},
-        "frmKinds",
-        "Kinds",
-        "SarvoKindsWindow",
-        "sarvo-32.png",
-        6060,
-        3360,
-        kFrame,
-        kKindsInputs,
-        kPicture,
-        window::kMenuBar,
-        &RunKindsCommand,
-        &DrawKinds,
-        true,
-        true,
-        true,
+        .program = {.command = "sarvo-kinds", .name = "Sarvo Kinds", .usage = ""},
+        .name = "frmKinds",
+        .caption = "Kinds",
+        .windowClass = "SarvoKindsWindow",
+        .icon = "sarvo-32.png",
+        .clientWidth = 6060,
+        .clientHeight = 3360,
+        .frame = kFrame,
+        .inputs = kKindsInputs,
+        .picture = kPicture,
+        .menuBar = window::kMenuBar,
+        .runMenuCommand = &RunKindsCommand,
+        .drawPicture = &DrawKinds,
+        .pictureFollowsBoxes = true,
+        .tooltipsOverBoxes = true,
+        .enterRuns = true,
     };
     return kWindow;
 }

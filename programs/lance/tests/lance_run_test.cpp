@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/column/column_check.h"
-#include "platform/column/section_boxes.h"
+#include "platform/column_boxes/section_boxes.h"
 #include "platform/files/output_files.h"
 #include "platform/numbers/number_reading.h"
 #include "platform/numbers/number_text.h"

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 class Unprivileged : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_NE(::geteuid(), 0u) << "run through tests/platform/run_unprivileged.sh"; }
+    void SetUp() override { ASSERT_NE(::geteuid(), 0u) << "run through tests/support/run_unprivileged.sh"; }
 
     void ExpectFailure() {
         ASSERT_EQ(window.messages.size(), 1u);

@@ -1,4 +1,4 @@
-#include "platform/column/section_rules.h"
+#include "platform/column_boxes/section_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/column/section_report.h"
+#include "platform/column_boxes/section_report.h"
 
 #include <cmath>
 #include <string>

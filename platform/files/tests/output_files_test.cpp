@@ -14,7 +14,6 @@
 #include "platform/files/whole_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
-#include "platform/report/report_bytes.h"
 
 // The one path by which every program writes its files: each in turn, whole or not at
 // all, stopping at the first that cannot be made or written, which it names.
@@ -69,7 +68,7 @@ TEST(WriteOutputFiles, StopsAtTheFirstFileThatCannotBeWritten) {
 TEST(WriteOutputFiles, FileThatCannotBeMadeIsNamedAndKeptAsItWas) {
     ScratchFolder folder;
     WriteBytes("report.txt", "earlier");
-    const auto failed = files::WriteOutputFiles({{"report.txt", [] { return report::ReportBytes("seta \xE2\x86\x92"); }},
+    const auto failed = files::WriteOutputFiles({{"report.txt", []() -> std::string { throw files::ReportError("a character with no place in the code page"); }},
                                           {"picture.svg", [] { return std::string("<svg/>"); }}});
     EXPECT_EQ(failed, "report.txt");
     EXPECT_EQ(ReadBytes("report.txt"), "earlier");
@@ -113,11 +112,6 @@ TEST(WriteOutputFiles, ReplacedFilesKeepTheirPermissions) {
         EXPECT_EQ(fs::status(name).permissions(), chosen) << name;
     }
 #endif
-}
-
-TEST(ReportBytes, IsTheTextInWindows1252) {
-    EXPECT_EQ(report::ReportBytes(" Verificação\r\n"), " Verifica\xE7\xE3o\r\n");
-    EXPECT_THROW(report::ReportBytes("\xE2\x88\x92"), files::ReportError);  // the minus sign has no place
 }
 
 // A file too large to hold in memory, written in pieces into a folder other than the

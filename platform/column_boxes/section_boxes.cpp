@@ -1,6 +1,6 @@
-#include "platform/column/section_boxes.h"
+#include "platform/column_boxes/section_boxes.h"
 
-#include "platform/column/section_rules.h"
+#include "platform/column_boxes/section_rules.h"
 #include "platform/numbers/number_reading.h"
 #include "platform/window/family_design.h"
 #include "platform/window/message_texts.h"
