@@ -2,6 +2,7 @@
 
 #include "platform/column/rectangle_across.h"
 
+#include "platform/nbr6118/concrete.h"
 #include "platform/nbr6118/design_strengths.h"
 #include "platform/numbers/finite.h"
 
@@ -79,7 +80,7 @@ ColumnSection::ColumnSection(const ColumnInput& in) : input_(in), bars_(LayBars(
     v.Epc2 = concrete.Epc2;
     v.Epcu = concrete.Epcu;
     v.fcd = nbr6118::DesignConcreteStrength(in.fck, in.Gmc);
-    v.Sgcd = 0.85 * v.etac * v.fcd;
+    v.Sgcd = nbr6118::kPlateauFactor * v.etac * v.fcd;
     v.fyd = nbr6118::DesignSteelStrength(in.fyk, in.Gms);
     v.Epyd = nbr6118::YieldStrain(v.fyd);
     v.Ab = std::numbers::pi * in.fi * in.fi / 400;

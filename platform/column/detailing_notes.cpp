@@ -21,15 +21,17 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     const double gap = std::min(spacingX, spacingY) - in.fi / 10;
     const double spacing = std::max(spacingX, spacingY);
     auto number = [&](double value) { return numbers::SignificantText(value, separator); };
+    auto percent = [&](double ratio) { return number(100 * ratio) + " %"; };
 
     std::vector<DetailingNote> notes;
     auto prescription = [&](std::string text) { notes.push_back({std::move(text), true}); };
     auto reminder = [&](std::string text) { notes.push_back({std::move(text), false}); };
     if (!nbr6118::MeetsLeast(in.fi, nbr6118::kLeastBarDiameter)) {
-        prescription("Diâmetro menor que 10 mm (NBR 6118, 18.4.2.1).");
+        prescription("Diâmetro menor que " + number(nbr6118::kLeastBarDiameter) + " mm (NBR 6118, 18.4.2.1).");
     }
     if (!nbr6118::MeetsMost(in.fi, nbr6118::LargestBarDiameter(b))) {
-        prescription("Diâmetro maior que 1/8 da menor dimensão (NBR 6118, 18.4.2.1).");
+        prescription("Diâmetro maior que 1/" + number(nbr6118::kSidePerLargestBar) +
+                     " da menor dimensão (NBR 6118, 18.4.2.1).");
     }
     const double leastAs = nbr6118::LeastSteelArea(NSd, v.fyd, Ac);
     if (!nbr6118::MeetsLeast(v.As, leastAs)) {
@@ -38,16 +40,20 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     const bool mostWithLaps = nbr6118::MeetsMost(v.As, nbr6118::kMostSteelRatioWithLaps * Ac);
     const bool most = nbr6118::MeetsMost(v.As, nbr6118::kMostSteelRatio * Ac);
     if (!mostWithLaps && most) {
-        reminder("As maior que 4 % de Ac: com emenda por traspasse de todas as barras na mesma seção passa de "
-                 "8 % (NBR 6118, 17.3.5.3.2).");
+        reminder("As maior que " + percent(nbr6118::kMostSteelRatioWithLaps) +
+                 " de Ac: com emenda por traspasse de todas as barras na mesma seção passa de " +
+                 percent(nbr6118::kMostSteelRatio) + " (NBR 6118, 17.3.5.3.2).");
     }
     if (!most) {
-        prescription("As maior que 8 % de Ac, o máximo da norma inclusive nas emendas (NBR 6118, 17.3.5.3.2).");
+        prescription("As maior que " + percent(nbr6118::kMostSteelRatio) +
+                     " de Ac, o máximo da norma inclusive nas emendas (NBR 6118, 17.3.5.3.2).");
     }
     const double leastGap = nbr6118::LeastClearGap(in.fi);
     if (!nbr6118::MeetsLeast(gap, leastGap)) {
         prescription("Espaçamento livre entre barras menor que " + number(leastGap) +
-                     " cm (20 mm, diâmetro e 1,2 dmáx com dmáx = 19 mm; NBR 6118, 18.4.2.2).");
+                     " cm (" + number(10 * nbr6118::kLeastClearGap) + " mm, diâmetro e " +
+                     number(nbr6118::kAggregateGapFactor) + " dmáx com dmáx = " + number(nbr6118::kLargestAggregate) +
+                     " mm; NBR 6118, 18.4.2.2).");
     }
     const double largestSpacing = nbr6118::LargestBarSpacing(b);
     if (!nbr6118::MeetsMost(spacing, largestSpacing)) {
@@ -56,18 +62,20 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     }
     const bool small = !nbr6118::MeetsLeast(b, nbr6118::kLeastColumnSide) || !nbr6118::MeetsLeast(Ac, nbr6118::kLeastColumnArea);
     if (small) {
-        prescription("Seção menor que a mínima da norma para pilares: 14 cm e 360 cm² (NBR 6118, 13.2.3).");
+        prescription("Seção menor que a mínima da norma para pilares: " + number(nbr6118::kLeastColumnSide) + " cm e " +
+                     number(nbr6118::kLeastColumnArea) + " cm² (NBR 6118, 13.2.3).");
     }
     const bool gammaN = nbr6118::MeetsLeast(b, nbr6118::kLeastColumnSide) && b < nbr6118::kSideWithoutGammaN;
+    const std::string smallSide = "Menor dimensão menor que " + number(nbr6118::kSideWithoutGammaN) + " cm: ";
     if (gammaN && gammaNApplied) {
-        reminder("Menor dimensão menor que 19 cm: gama n = " + number(nbr6118::GammaN(b)) +
+        reminder(smallSide + "gama n = " + number(nbr6118::GammaN(b)) +
                  " aplicado aos esforços (NBR 6118, 13.2.3).");
     } else if (gammaN) {
-        reminder("Menor dimensão menor que 19 cm: os esforços de cálculo devem estar multiplicados por gama n = " +
+        reminder(smallSide + "os esforços de cálculo devem estar multiplicados por gama n = " +
                  number(nbr6118::GammaN(b)) + " (NBR 6118, 13.2.3).");
     }
     if (!nbr6118::MeetsMost(std::max(in.hx, in.hy), nbr6118::kWallLikeRatio * b)) {
-        reminder("Maior dimensão maior que 5 vezes a menor: é um pilar-parede (NBR 6118, 14.4.2.4 e 18.5), cujos "
+        reminder("Maior dimensão maior que " + number(nbr6118::kWallLikeRatio) + " vezes a menor: é um pilar-parede (NBR 6118, 14.4.2.4 e 18.5), cujos "
                  "efeitos localizados de 2ª ordem esta verificação não cobre.");
     }
     // The cover of the longitudinal bars alone, without the stirrup's diameter.

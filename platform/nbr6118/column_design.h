@@ -11,6 +11,7 @@ inline double MinimumMoment(double NSd, double h) { return NSd * (1.5 + 0.03 * h
 
 // The factor on the design forces of a column whose smaller side b is below 19 cm
 // (13.2.3, table 13.1); 1 from 19 cm up.
-inline double GammaN(double b) { return b < 19 ? 1.95 - 0.05 * b : 1; }
+inline constexpr double kSideWithoutGammaN = 19;
+inline double GammaN(double b) { return b < kSideWithoutGammaN ? 1.95 - 0.05 * b : 1; }
 
 }  // namespace sarvo::nbr6118

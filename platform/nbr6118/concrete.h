@@ -17,6 +17,9 @@ inline constexpr double kEpc2UpToC50 = 0.2;   // %
 inline constexpr double kEpcuUpToC50 = 0.35;  // %
 inline constexpr double kExponentUpToC50 = 2;
 
+// 8.2.10.1: the parabola-rectangle's plateau, 0.85 fcd (times ηc from the 2023 edition).
+inline constexpr double kPlateauFactor = 0.85;
+
 struct ConcreteParameters {
     double alphac = 0;  // the rectangular block's stress factor
     double lambda = 0;  // the rectangular block's depth factor
@@ -38,7 +41,7 @@ inline ConcreteParameters ConcreteParametersOf(double fck) {
         p.n = kExponentUpToC50;
     } else {
         const double past = std::pow((90 - fck) / 100, 4);
-        p.alphac = 0.85 * (1 - (fck - 50) / 200);
+        p.alphac = kAlphacUpToC50 * (1 - (fck - 50) / 200);
         p.lambda = 0.8 - (fck - 50) / 400;
         p.Epcu = 0.26 + 3.5 * past;
         p.Epc2 = std::min(0.2 + 0.0085 * std::pow(fck - 50, 0.53), p.Epcu);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/nbr6118/column_design.h"
+
 // The limits NBR 6118:2023 sets on a column's section and its longitudinal bars, each
 // with its clause: what the detailing notes check and the design of the bars keeps.
 // Lengths in cm (bar diameters in mm where said), areas in cm², forces in kN,
@@ -20,17 +22,18 @@ inline bool MeetsLeast(double value, double least) {
 }
 inline bool MeetsMost(double value, double most) { return MeetsLeast(most, value); }
 
-// 13.2.3: the least column section, 14 cm and 360 cm²; below 19 cm, γn (column_design.h).
+// 13.2.3: the least column section, 14 cm and 360 cm²; below kSideWithoutGammaN, γn
+// (column_design.h).
 inline constexpr double kLeastColumnSide = 14;
 inline constexpr double kLeastColumnArea = 360;
-inline constexpr double kSideWithoutGammaN = 19;
 
 // 14.4.2.4 and 18.5: a column whose larger side passes 5 times the smaller is a wall.
 inline constexpr double kWallLikeRatio = 5;
 
 // 18.4.2.1: the bars' diameter at least 10 mm and at most 1/8 of the smaller side.
 inline constexpr double kLeastBarDiameter = 10;  // mm
-inline double LargestBarDiameter(double b) { return 10 * b / 8; }  // mm
+inline constexpr double kSidePerLargestBar = 8;
+inline double LargestBarDiameter(double b) { return 10 * b / kSidePerLargestBar; }  // mm
 
 // 17.3.5.3.1: the least steel, max(0.15 NSd / fyd, 0.4 % of Ac).
 inline double LeastSteelArea(double NSd, double fyd, double Ac) { return std::max(0.15 * NSd / fyd, 0.004 * Ac); }
@@ -43,8 +46,11 @@ inline constexpr double kMostSteelRatioWithLaps = 0.04;
 // 18.4.2.2: the clear gap between bars at least 20 mm, the bar's diameter and 1.2 times
 // the largest aggregate (19 mm taken: 2.28 cm); the centre spacing at most twice the
 // smaller side and 40 cm.
-inline constexpr double kLargestAggregateGap = 2.28;  // 1.2 · 19 mm
-inline double LeastClearGap(double fi) { return std::max({2.0, fi / 10, kLargestAggregateGap}); }  // fi in mm
+inline constexpr double kLeastClearGap = 2;            // cm
+inline constexpr double kLargestAggregate = 19;         // mm
+inline constexpr double kAggregateGapFactor = 1.2;
+inline constexpr double kLargestAggregateGap = 2.28;  // 1.2 · 19 mm, as typed (1.2 · 1.9 is not 2.28 in binary)
+inline double LeastClearGap(double fi) { return std::max({kLeastClearGap, fi / 10, kLargestAggregateGap}); }  // fi in mm
 inline double LargestBarSpacing(double b) { return std::min(2 * b, 40.0); }
 
 // 18.4.2.2 where every bar is lapped at one section: two bars side by side at each lap,
@@ -59,6 +65,10 @@ inline double LeastStirrupDiameter(double fi) { return std::max(5.0, fi / 4); } 
 inline double LargestStirrupSpacing(double b, double fi, double fyk) {
     return std::min({20.0, b, (fyk <= 250 ? 24 : 12) * fi / 10});
 }
+
+// The bars and wires sold (NBR 7480), from 5 to 40 mm: the diameters a design may try.
+inline constexpr double kThinnestBarSold = 5;   // mm
+inline constexpr double kThickestBarSold = 40;  // mm
 
 // The stirrups sold (NBR 7480's wire and bars up to 10 mm), and the one that bars of fi
 // need: the least of them not below fi/4.
@@ -80,7 +90,8 @@ inline double StirrupSpacing(double b, double fi, double fyk) {
 
 // 18.2.4: a bar farther than 20 stirrup diameters from a corner, along its face, needs a
 // supplementary tie against its buckling.
-inline double TieFreeReach(double stirrup) { return 20 * stirrup / 10; }  // stirrup in mm
+inline constexpr double kTieFreeReachInStirrups = 20;
+inline double TieFreeReach(double stirrup) { return kTieFreeReachInStirrups * stirrup / 10; }  // stirrup in mm
 
 // 9.4.6: a stirrup's hook, 5 stirrup diameters and at least 5 cm: 5 cm for the stirrups
 // sold, each stirrup and tie with two.

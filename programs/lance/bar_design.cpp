@@ -17,8 +17,11 @@ namespace sarvo::lance {
 
 namespace {
 
-constexpr std::string_view kDiametersRule =
-    "Bitolas: use diâmetros de 5 a 40 mm, com até uma casa decimal, separados por espaços ou ponto e vírgula.";
+std::string DiametersRule() {
+    return "Bitolas: use diâmetros de " + numbers::SignificantText(nbr6118::kThinnestBarSold, ",") + " a " +
+           numbers::SignificantText(nbr6118::kThickestBarSold, ",") +
+           " mm, com até uma casa decimal, separados por espaços ou ponto e vírgula.";
+}
 
 // A diameter's text: digits, and at most one decimal after the separator.
 bool OneDecimalAtMost(std::string_view token, std::string_view separator) {
@@ -108,22 +111,22 @@ std::variant<std::vector<double>, std::string> ReadDiameters(std::string_view te
         }
         const std::string_view token = text.substr(start, i - start);
         const std::optional<double> value = numbers::ReadNumber(token, separator);
-        if (!OneDecimalAtMost(token, separator) || !value || *value < 5 || *value > 40) {
+        if (!OneDecimalAtMost(token, separator) || !value || *value < nbr6118::kThinnestBarSold || *value > nbr6118::kThickestBarSold) {
             // "12.5" typed where the separator is a comma, or the reverse: say which to use.
             const bool comma = separator == ",";
             const std::string_view other = comma ? "." : ",";
             if ((comma || separator == ".") && token.find(other) != std::string_view::npos && OneDecimalAtMost(token, other) &&
                 numbers::ReadNumber(token, other)) {
-                return std::string(kDiametersRule) + (comma ? " Use vírgula" : " Use ponto") + " como separador decimal.";
+                return std::string(DiametersRule()) + (comma ? " Use vírgula" : " Use ponto") + " como separador decimal.";
             }
-            return std::string(kDiametersRule);
+            return std::string(DiametersRule());
         }
         if (std::find(diameters.begin(), diameters.end(), *value) == diameters.end()) {
             diameters.push_back(*value);
         }
     }
     if (diameters.empty() || diameters.size() > kMostDiameters) {
-        return std::string(kDiametersRule);
+        return std::string(DiametersRule());
     }
     return diameters;
 }

@@ -88,7 +88,8 @@ std::vector<std::string> DesignLines(const BarDesign& design, const MemberInput&
         case BarDesign::Outcome::NonePasses: {
             const Arrangement& a = design.design->arrangement;
             const Governing& g = *design.governing;
-            return {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) + " mm, com As até 4 % de Ac, atende " +
+            return {"Nenhum arranjo com as bitolas " + DiametersText(list, sep) + " mm, com As até " +
+                        numbers::SignificantText(100 * nbr6118::kMostSteelRatioWithLaps, sep) + " % de Ac, atende " +
                         count + ".",
                     "O mais pesado, " + BarsText(a.Bars(), a.fi, sep) + " (nx = " + std::to_string(a.nx) +
                         ", ny = " + std::to_string(a.ny) + "), As = " + numbers::RoundedText(design.design->steel.As, 2, sep) +

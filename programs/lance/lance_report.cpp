@@ -5,6 +5,9 @@
 #include "platform/column_boxes/section_report.h"
 #include "platform/encoding/windows1252.h"
 #include "platform/files/output_files.h"
+#include "platform/nbr6118/detailing_limits.h"
+#include "platform/nbr6118/slenderness.h"
+#include "platform/numbers/number_text.h"
 #include "programs/lance/lance_evaluation.h"
 #include "platform/report/report_text.h"
 #include "platform/report/report_bytes.h"
@@ -93,13 +96,14 @@ void WriteCombination(report::ReportText& r, std::size_t k, const CombinationChe
 // What the check assumes, as a design memorial states it.
 void WriteHypotheses(report::ReportText& r, Method method) {
     r.Line(" Hipóteses");
-    r.Line(std::string("  Pilar vinculado nas duas pontas, sem cargas transversais (15.8.2 a, d); lambda até 90; "
-                       "efeitos locais de 2ª ordem pela ") +
+    r.Line("  Pilar vinculado nas duas pontas, sem cargas transversais (15.8.2 a, d); lambda até " +
+           numbers::SignificantText(nbr6118::kLargestApproximateSlenderness, ",") + "; efeitos locais de 2ª ordem pela " +
            (method == Method::Curvature ? "curvatura aproximada (15.8.3.3.2) em cada direção"
                                         : "rigidez kapa aproximada (15.8.3.3.3) em cada direção (15.8.3.3.5)"));
     r.Line("  gama n (13.2.3) aplicado aos esforços de 1ª ordem, antes dos efeitos de 2ª ordem");
     r.Line("  Momento mínimo: envoltória mínima com 2ª ordem onde lambda é 35 ou mais (11.3.3.4.3 e 15.3.2); "
-           "M1d,A não é elevado a M1d,mín na seção intermediária; dmáx do agregado 19 mm");
+           "M1d,A não é elevado a M1d,mín na seção intermediária; dmáx do agregado " +
+           numbers::SignificantText(nbr6118::kLargestAggregate, ",") + " mm");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "programs/lance/design_run.h"
 #include "programs/lance/lance_picture.h"
 #include "programs/lance/lance_run.h"
+#include "platform/nbr6118/detailing_limits.h"
+#include "platform/nbr6118/slenderness.h"
+#include "platform/numbers/number_text.h"
 #include "platform/window/message_texts.h"
 #include "platform/drawing/svg_drawing.h"
 
@@ -37,6 +40,19 @@ constexpr window::ConsoleCommand kConsoleCommands[] = {
 
 }  // namespace
 
+// A number of the standard as the help writes it.
+std::string Text(double value) { return numbers::SignificantText(value, ","); }
+
+// "5; 6,3; 8 ou 10".
+std::string StirrupsSoldText() {
+    std::string text;
+    const std::size_t count = std::size(nbr6118::kStirrupsSold);
+    for (std::size_t i = 0; i < count; ++i) {
+        text += (i == 0 ? "" : i + 1 == count ? " ou " : "; ") + Text(nbr6118::kStirrupsSold[i]);
+    }
+    return text;
+}
+
 std::string HelpText() {
     return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso; passe o mouse por cima dos dados para ver as "
@@ -59,8 +75,9 @@ std::string HelpText() {
         "(ni + 0,5);",
         "Na flexão oblíqua com 2ª ordem nas duas direções, a NBR 6118 (15.8.3.3.5) indica a rigidez kapa "
         "aproximada em cada direção; com a curvatura aproximada, as observações lembram disso;",
-        "Vale para pilares vinculados nas duas pontas sem cargas transversais (15.8.2 a e d), até lambda = 90; "
-        "pilares em balanço e com cargas transversais significativas não são cobertos;",
+        "Vale para pilares vinculados nas duas pontas sem cargas transversais (15.8.2 a e d), até lambda = " +
+            Text(nbr6118::kLargestApproximateSlenderness) +
+            "; pilares em balanço e com cargas transversais significativas não são cobertos;",
         "Em cada combinação se verificam o Topo, a Base e a seção intermediária, onde há 2ª ordem, pelo FS com N "
         "constante do Sarvo Pilar, e a envoltória mínima com 2ª ordem (15.3.2) pelo FSmín; a combinação é "
         "satisfatória quando todos são pelo menos 1;",
@@ -68,10 +85,12 @@ std::string HelpText() {
         "limites da norma que o pilar não atende;",
         "Dimensionar procura as barras: com as bitolas da caixa Bitolas(mm), cada uma com o seu d', que mantém o "
         "cobrimento do estribo que o d' digitado dá à bitola fi digitada, o arranjo de menor consumo de aço que "
-        "atende a todas as combinações e às prescrições da armadura longitudinal, com As até 4 % de Ac e o "
-        "espaçamento livre mantido onde todas as barras se emendam na mesma seção; o consumo conta o aço comprado "
-        "por metro: as barras, os estribos (o menor vendido, 5; 6,3; 8 ou 10 mm, não menor que fi/4, no maior "
-        "espaçamento em centímetros inteiros) e os grampos das barras a mais de 20 fi t de um canto (18.2.4); numa "
+        "atende a todas as combinações e às prescrições da armadura longitudinal, com As até " +
+            Text(100 * nbr6118::kMostSteelRatioWithLaps) +
+            " % de Ac e o espaçamento livre mantido onde todas as barras se emendam na mesma seção; o consumo conta o "
+            "aço comprado por metro: as barras, os estribos (o menor vendido, " + StirrupsSoldText() +
+            " mm, não menor que fi/4, no maior espaçamento em centímetros inteiros) e os grampos das barras a mais de " +
+            Text(nbr6118::kTieFreeReachInStirrups) + " fi t de um canto (18.2.4); numa "
         "seção quadrada, nx = ny; põe fi, nx, ny e d' nas caixas como se digitados (um Ctrl+Z desfaz os quatro), "
         "não grava nada, e diz o arranjo, os estribos e os grampos, os kg/m, o caso mais desfavorável, o que "
         "governa e as duas opções seguintes; um dimensionamento demorado mostra o andamento e pode ser cancelado;",

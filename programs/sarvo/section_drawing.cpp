@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/nbr6118/concrete.h"
+#include "platform/numbers/number_text.h"
+
 namespace sarvo::frmIO {
 
 namespace {
@@ -108,7 +111,7 @@ std::vector<drawing::Primitive> Draw() {
     d.Line(kBlue, {kStrainTop, kTop}, {kStrainZero, kTop});
     d.Line(kBlue, {kStrainTop, kTop}, {StrainAt(kLayer2), kLayer2});
     d.Line(kBlue, {StrainAt(kLayer1), kLayer1}, {kStrainZero, kLayer1});
-    d.Label({kStrainTop - 14, kTop - 6}, "0.35%");
+    d.Label({kStrainTop - 14, kTop - 6}, numbers::SignificantText(nbr6118::kEpcuUpToC50, ".") + "%");
     d.Dimension({kStrainTop - 16, kTop}, {kStrainTop - 16, kNeutral});
     d.Label({kStrainTop - 28, (kTop + kNeutral) / 2.0 + 4}, "x");
     d.Label({StrainAt(kLayer1) - 26, kLayer1 + 14}, "εs1");

@@ -141,6 +141,7 @@ TEST(DetailingLimits, ClauseByClause) {
     EXPECT_DOUBLE_EQ(LargestBarDiameter(20), 25);
     EXPECT_DOUBLE_EQ(LeastSteelArea(1000, 43.478261, 400), 0.15 * 1000 / 43.478261);
     EXPECT_DOUBLE_EQ(LeastSteelArea(100, 43.478261, 1200), 4.8);
+    EXPECT_NEAR(kLargestAggregateGap, kAggregateGapFactor * kLargestAggregate / 10, 1e-12);
     EXPECT_DOUBLE_EQ(LeastClearGap(10), 2.28);
     EXPECT_DOUBLE_EQ(LeastClearGap(25), 2.5);
     EXPECT_DOUBLE_EQ(LargestBarSpacing(15), 30);
