@@ -2,7 +2,7 @@
 
 #include "programs/sarvo/report_file.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 BackgroundWriter::BackgroundWriter(std::FILE* file, std::size_t capacity)
     : file_(file), pending_(std::make_unique<char[]>(capacity)), thread_([this] { Run(); }) {}
@@ -64,4 +64,4 @@ void BackgroundWriter::Run() {
     }
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 // Writes full buffers to an open file on a thread of its own, so that the text of the
 // next buffer is made while this one goes to the disk. Two buffers take turns: the one
@@ -44,4 +44,4 @@ private:
     std::thread thread_;  // last: it starts once everything above is ready
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

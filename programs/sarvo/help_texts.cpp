@@ -1,6 +1,6 @@
 #include "programs/sarvo/help_texts.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 std::string HelpText() {
     return window::JoinLines({
@@ -39,4 +39,4 @@ std::string AboutText() {
     });
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -4,7 +4,7 @@
 
 #include "platform/window/message_texts.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 // Sarvo's instructions for use and the notation, one line feed between lines.
 std::string HelpText();
@@ -12,4 +12,4 @@ std::string HelpText();
 // What Sarvo is, one line feed between lines.
 std::string AboutText();
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -11,7 +11,7 @@
 #include "programs/sarvo/sarvo_window.h"
 #include "programs/sarvo/single_reading.h"
 
-namespace sarvo::modRun {
+namespace sarvo::resistance::modRun {
 
 namespace {
 
@@ -76,4 +76,4 @@ void RunCalculation(window::RunWindow& window, std::string_view decimalSeparator
     window.ShowMessage(kSuccessMessage, window::MessageIcon::Information);
 }
 
-}  // namespace sarvo::modRun
+}  // namespace sarvo::resistance::modRun

@@ -4,7 +4,7 @@
 
 #include "platform/window/run_window.h"
 
-namespace sarvo::modRun {
+namespace sarvo::resistance::modRun {
 
 inline constexpr const char* kSuccessMessage = "Foi impressa a tabela na pasta do programa";
 inline constexpr const char* kFailureMessage = "Preencha todas as caixas de texto";
@@ -15,4 +15,4 @@ inline constexpr const char* kFailureMessage = "Preencha todas as caixas de text
 // ends in the one failure message.
 void RunCalculation(window::RunWindow& window, std::string_view decimalSeparator);
 
-}  // namespace sarvo::modRun
+}  // namespace sarvo::resistance::modRun

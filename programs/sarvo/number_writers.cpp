@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 namespace {
 
@@ -34,4 +34,4 @@ char* WriteGeneral(char* out, float value, char separator) {
     return ReplacePoint(out, end, separator);
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

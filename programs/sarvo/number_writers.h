@@ -10,7 +10,7 @@
 // values in fixed or general form, locale-independent, with the decimal separator given
 // as one byte of the report's code page. Made for speed: a long table has millions.
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 // Room enough for any single-precision value in either form.
 inline constexpr std::size_t kNumberTextCapacity = 64;
@@ -105,4 +105,4 @@ char* WriteFixed(char* out, float value, char separator) {
     return out;
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -7,7 +7,7 @@
 #include "programs/sarvo/background_writer.h"
 #include "programs/sarvo/number_writers.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 namespace {
 
@@ -185,4 +185,4 @@ void ReportFile::WriteOut() {
     }
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -8,7 +8,7 @@
 #include "platform/files/report_error.h"
 #include "platform/section_sweep/records.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 using section_sweep::DesignInput;
 using section_sweep::TableRow;
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<BackgroundWriter> writer_;  // from the first full buffer on
 };
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -4,7 +4,7 @@
 #include "programs/sarvo/modRun.h"
 #include "programs/sarvo/section_drawing.h"
 
-namespace sarvo::frmIO {
+namespace sarvo::resistance::frmIO {
 
 void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std::string_view decimalSeparator) {
     window::RunFamilyMenuCommand(
@@ -43,4 +43,4 @@ const window::WindowDescription& SarvoWindow() {
     return kWindow;
 }
 
-}  // namespace sarvo::frmIO
+}  // namespace sarvo::resistance::frmIO

@@ -8,7 +8,7 @@
 // Sarvo's main window: the frame with the ten labelled boxes, the picture of the
 // section model, the menu bar and the application title.
 
-namespace sarvo::frmIO {
+namespace sarvo::resistance::frmIO {
 
 inline constexpr std::string_view kWindowName = "frmIO";
 inline constexpr std::string_view kWindowCaption = "Sarvo";
@@ -73,4 +73,4 @@ void RunMenuCommand(window::MenuCommand command, window::RunWindow& window, std:
 // Sarvo's window as its renderers take it.
 const window::WindowDescription& SarvoWindow();
 
-}  // namespace sarvo::frmIO
+}  // namespace sarvo::resistance::frmIO

@@ -6,7 +6,7 @@
 #include "platform/nbr6118/concrete.h"
 #include "platform/numbers/number_text.h"
 
-namespace sarvo::frmIO {
+namespace sarvo::resistance::frmIO {
 
 namespace {
 
@@ -151,4 +151,4 @@ drawing::Drawing SectionPicture() {
     return {kDrawingWidth, kDrawingHeight, drawing::Colour{0, 0, 0}, {primitives.begin(), primitives.end()}};
 }
 
-}  // namespace sarvo::frmIO
+}  // namespace sarvo::resistance::frmIO

@@ -9,7 +9,7 @@
 // diagram, the concrete stress block, the forces and the eccentricity of NRd about the
 // mid-height axis.
 
-namespace sarvo::frmIO {
+namespace sarvo::resistance::frmIO {
 
 inline constexpr int kDrawingWidth = 560;
 inline constexpr int kDrawingHeight = 264;
@@ -20,4 +20,4 @@ std::span<const drawing::Primitive> SectionDrawing();
 // The drawing with its space and background, as a picture box shows it.
 drawing::Drawing SectionPicture();
 
-}  // namespace sarvo::frmIO
+}  // namespace sarvo::resistance::frmIO

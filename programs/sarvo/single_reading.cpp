@@ -6,7 +6,7 @@
 
 #include "platform/numbers/number_reading.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 std::optional<float> ReadSingle(std::string_view utf8, std::string_view decimalSeparator) {
     const std::optional<std::string> plain = numbers::PlainNumberText(utf8, decimalSeparator);
@@ -26,4 +26,4 @@ std::optional<float> ReadSingle(std::string_view utf8, std::string_view decimalS
     return static_cast<float>(*wide);
 }
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace sarvo {
+namespace sarvo::resistance {
 
 // A field's text read as the family reads a number (numbers::ReadNumber's grammar) but
 // straight into single precision, with one rounding from its digits (never through a
@@ -12,4 +12,4 @@ namespace sarvo {
 // or a subnormal.
 std::optional<float> ReadSingle(std::string_view utf8, std::string_view decimalSeparator);
 
-}  // namespace sarvo
+}  // namespace sarvo::resistance

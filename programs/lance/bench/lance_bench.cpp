@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "programs/lance/batch.h"
-#include "programs/lance/batch_design.h"
+#include "programs/lance/batch/batch.h"
+#include "programs/lance/batch/batch_design.h"
 #include "programs/lance/design_run.h"
 #include "programs/lance/lance_picture.h"
 #include "programs/lance/lance_run.h"

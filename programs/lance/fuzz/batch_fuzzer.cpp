@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "programs/lance/batch.h"
-#include "programs/lance/batch_design.h"
+#include "programs/lance/batch/batch.h"
+#include "programs/lance/batch/batch_design.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace sarvo;

@@ -22,6 +22,7 @@
 namespace {
 
 using namespace sarvo;
+using namespace sarvo::resistance;
 using namespace sarvo::section_sweep;
 
 // About a million positions: h 1000, d' 5, Dtx 0.001, the other start-up values.

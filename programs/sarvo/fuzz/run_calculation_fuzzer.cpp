@@ -27,6 +27,7 @@
 namespace {
 
 using namespace sarvo;
+using namespace sarvo::resistance;
 using namespace sarvo::section_sweep;
 using namespace sarvo::fuzzing;
 using namespace sarvo::testing;

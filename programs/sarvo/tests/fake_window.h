@@ -20,17 +20,17 @@ struct ShownMessage {
 // every message box instead of showing it.
 class FakeWindow : public window::RunWindow {
 public:
-    std::map<frmIO::SarvoBox, std::string> texts{
-        {frmIO::SarvoBox::txtfckMPa, "20"}, {frmIO::SarvoBox::txtfykMPa, "500"}, {frmIO::SarvoBox::txtGmc, "1.4"},
-        {frmIO::SarvoBox::txtGms, "1.15"},  {frmIO::SarvoBox::txtbw, "20"},      {frmIO::SarvoBox::txth, "40"},
-        {frmIO::SarvoBox::txtdl, "5"},      {frmIO::SarvoBox::txtDtx, "0.1"},    {frmIO::SarvoBox::txtAs1, "2.5"},
-        {frmIO::SarvoBox::txtAs2, "2.5"},
+    std::map<resistance::frmIO::SarvoBox, std::string> texts{
+        {resistance::frmIO::SarvoBox::txtfckMPa, "20"}, {resistance::frmIO::SarvoBox::txtfykMPa, "500"}, {resistance::frmIO::SarvoBox::txtGmc, "1.4"},
+        {resistance::frmIO::SarvoBox::txtGms, "1.15"},  {resistance::frmIO::SarvoBox::txtbw, "20"},      {resistance::frmIO::SarvoBox::txth, "40"},
+        {resistance::frmIO::SarvoBox::txtdl, "5"},      {resistance::frmIO::SarvoBox::txtDtx, "0.1"},    {resistance::frmIO::SarvoBox::txtAs1, "2.5"},
+        {resistance::frmIO::SarvoBox::txtAs2, "2.5"},
     };
     std::vector<ShownMessage> messages;
 
     using window::RunWindow::ReadFieldText;
-    std::string ReadFieldText(int input) override { return texts.at(static_cast<frmIO::SarvoBox>(input)); }
-    void TypeFieldText(int input, const std::string& text) override { texts[static_cast<frmIO::SarvoBox>(input)] = text; }
+    std::string ReadFieldText(int input) override { return texts.at(static_cast<resistance::frmIO::SarvoBox>(input)); }
+    void TypeFieldText(int input, const std::string& text) override { texts[static_cast<resistance::frmIO::SarvoBox>(input)] = text; }
 
     void ShowMessage(const std::string& text, window::MessageIcon icon,
                      const std::optional<std::string>& title) override {

@@ -13,7 +13,7 @@
 
 #include "programs/sarvo/number_writers.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 std::string Fixed(float value, int decimals, char separator = '.') {
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(
                       GeneralCase{12345678.0f, '.', " 1.234568e+07"}));
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

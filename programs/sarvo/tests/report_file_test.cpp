@@ -14,7 +14,7 @@
 #include "tests/support/scratch_folder.h"
 #include "tests/support/sweep_startup_input.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 using namespace sarvo::section_sweep;
@@ -156,4 +156,4 @@ TEST(ReportFile, FullDiskIsAWriteError) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -14,7 +14,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 using namespace sarvo::section_sweep;
@@ -241,4 +241,4 @@ TEST(RunCalculation, FullDiskFailsAndTheNextRunWorks) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

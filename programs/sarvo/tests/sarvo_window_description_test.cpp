@@ -15,7 +15,7 @@
 // The window as every platform renders it: its start-up texts calculate in the user's
 // locale, its menu commands reach the run and the texts, and its drawing fits its space.
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 using namespace sarvo::testing;
@@ -74,4 +74,4 @@ TEST(WindowDesign, EveryPrimitiveOfTheDrawingLiesInItsSpace) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -8,7 +8,7 @@
 
 #include "programs/sarvo/single_reading.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 constexpr std::nullopt_t kNotANumber = std::nullopt;
@@ -36,4 +36,4 @@ TEST(SingleReading, RoundsOnceFromTheDigits) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -6,7 +6,7 @@
 #include "renderers/qt/command_line.h"
 #include "programs/sarvo/sarvo_window.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 struct CommandLineCase {
@@ -59,4 +59,4 @@ TEST(CommandLineHelp, IsPortugueseAndNamesBothOptions) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -22,7 +22,7 @@
 #include "tests/support/qt_window_fixture.h"
 #include "tests/support/scratch_folder.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 using namespace sarvo::testing;
@@ -261,4 +261,4 @@ TEST_F(WindowTest, SairClosesTheWindow) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -18,7 +18,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 using namespace sarvo::testing;
@@ -73,4 +73,4 @@ TEST_F(Unprivileged, WriterThreadThatCannotStartKeepsTheRowsMadeBefore) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

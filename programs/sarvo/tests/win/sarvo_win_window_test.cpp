@@ -24,7 +24,7 @@
 #include "renderers/win/text_encoding.h"
 #include "renderers/win/user_locale.h"
 
-namespace sarvo {
+namespace sarvo::resistance {
 namespace {
 
 using namespace sarvo::testing;
@@ -267,4 +267,4 @@ TEST_F(WinWindowTest, SairClosesTheWindowWithoutAQuestion) {
 }
 
 }  // namespace
-}  // namespace sarvo
+}  // namespace sarvo::resistance

@@ -10,7 +10,7 @@
 #include <variant>
 #include <vector>
 
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/csv_records.h"
 
 // A batch file's header: the columns a row needs, found by name without case, accents
 // or a unit, each at most once; the optional ones; the units the names give; and the

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "programs/lance/batch.h"
+#include "programs/lance/batch/batch.h"
 
 // "sarvo-lance --dimensionar ENTRADA.csv SAIDA.csv [RESUMO.csv [QUADRO.svg]]": the bars
 // of a building's columns designed from the batch's file, each column line from its

@@ -1,4 +1,4 @@
-#include "programs/lance/batch_rows.h"
+#include "programs/lance/batch/batch_rows.h"
 
 #include <algorithm>
 #include <array>

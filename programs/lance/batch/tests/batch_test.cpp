@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/lance/batch.h"
+#include "programs/lance/batch/batch.h"
 #include "programs/lance/lance_window.h"
 #include "platform/command_line/command_line.h"
 #include "tests/support/file_bytes.h"

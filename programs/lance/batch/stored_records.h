@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "programs/lance/batch_file.h"
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/batch_file.h"
+#include "programs/lance/batch/csv_records.h"
 
 // A whole file's records past its header held at once, as their bytes alone (blank lines
 // left out) and parted into fields when one is needed: a record costs its bytes and eight

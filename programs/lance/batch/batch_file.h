@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/window/window_description.h"
-#include "programs/lance/batch_columns.h"
-#include "programs/lance/batch_dialect.h"
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/batch_columns.h"
+#include "programs/lance/batch/batch_dialect.h"
+#include "programs/lance/batch/csv_records.h"
 
 // What a batch's CSV file says before any row is checked: its dialect (delimiter,
 // decimal mark, encoding), its header's columns with their units, and that every

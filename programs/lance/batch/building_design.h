@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "programs/lance/bar_design.h"
-#include "programs/lance/batch_columns.h"
+#include "programs/lance/batch/batch_columns.h"
 #include "programs/lance/line_design.h"
 
 // A building's columns designed as they are built: each column line (the elements of one

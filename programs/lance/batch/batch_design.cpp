@@ -1,4 +1,4 @@
-#include "programs/lance/batch_design.h"
+#include "programs/lance/batch/batch_design.h"
 
 #include <algorithm>
 #include <map>
@@ -9,14 +9,14 @@
 #include "platform/numbers/number_reading.h"
 #include "platform/numbers/number_text.h"
 #include "programs/lance/bar_design.h"
-#include "programs/lance/batch_file.h"
-#include "programs/lance/batch_layout.h"
-#include "programs/lance/batch_rows.h"
-#include "programs/lance/batch_run.h"
-#include "programs/lance/building_design.h"
+#include "programs/lance/batch/batch_file.h"
+#include "programs/lance/batch/batch_layout.h"
+#include "programs/lance/batch/batch_rows.h"
+#include "programs/lance/batch/batch_run.h"
+#include "programs/lance/batch/building_design.h"
 #include "programs/lance/design_run.h"
-#include "programs/lance/schedule.h"
-#include "programs/lance/stored_records.h"
+#include "programs/lance/batch/schedule.h"
+#include "programs/lance/batch/stored_records.h"
 
 namespace sarvo::lance {
 

@@ -1,4 +1,4 @@
-#include "programs/lance/batch_dialect.h"
+#include "programs/lance/batch/batch_dialect.h"
 
 #include <charconv>
 

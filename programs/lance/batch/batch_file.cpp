@@ -1,4 +1,4 @@
-#include "programs/lance/batch_file.h"
+#include "programs/lance/batch/batch_file.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 #include "platform/encoding/utf8.h"
 #include "platform/files/whole_file.h"
-#include "programs/lance/batch_rows.h"
+#include "programs/lance/batch/batch_rows.h"
 
 namespace sarvo::lance {
 

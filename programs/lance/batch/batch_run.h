@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/files/whole_file.h"
-#include "programs/lance/batch.h"
+#include "programs/lance/batch/batch.h"
 
 // What the check and the design of a building's file do alike: the work on every core,
 // the outputs put in place together, the failures told to the user.

@@ -1,4 +1,4 @@
-#include "programs/lance/batch_columns.h"
+#include "programs/lance/batch/batch_columns.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "programs/lance/building_design.h"
+#include "programs/lance/batch/building_design.h"
 
 #include <algorithm>
 #include <map>

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "programs/lance/batch_file.h"
-#include "programs/lance/building_design.h"
+#include "programs/lance/batch/batch_file.h"
+#include "programs/lance/batch/building_design.h"
 
 // The building's column schedule (the "quadro de pilares" that goes to the site), from
 // its lines' designs: RESUMO.csv, a row per element by line and from the bottom, a row

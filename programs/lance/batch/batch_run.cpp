@@ -1,4 +1,4 @@
-#include "programs/lance/batch_run.h"
+#include "programs/lance/batch/batch_run.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/files/report_error.h"
-#include "programs/lance/batch_file.h"
+#include "programs/lance/batch/batch_file.h"
 
 namespace sarvo::lance {
 

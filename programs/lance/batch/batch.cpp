@@ -1,14 +1,14 @@
-#include "programs/lance/batch.h"
+#include "programs/lance/batch/batch.h"
 
 #include <vector>
 
 #include "platform/files/whole_file.h"
-#include "programs/lance/batch_file.h"
-#include "programs/lance/batch_layout.h"
-#include "programs/lance/batch_rows.h"
-#include "programs/lance/batch_run.h"
-#include "programs/lance/batch_summary.h"
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/batch_file.h"
+#include "programs/lance/batch/batch_layout.h"
+#include "programs/lance/batch/batch_rows.h"
+#include "programs/lance/batch/batch_run.h"
+#include "programs/lance/batch/batch_summary.h"
+#include "programs/lance/batch/csv_records.h"
 
 namespace sarvo::lance {
 

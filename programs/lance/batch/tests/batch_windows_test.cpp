@@ -13,8 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include "programs/lance/batch.h"
-#include "programs/lance/batch_design.h"
+#include "programs/lance/batch/batch.h"
+#include "programs/lance/batch/batch_design.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "programs/lance/batch_file.h"
+#include "programs/lance/batch/batch_file.h"
 
 // Where SAIDA.csv puts the columns the program writes: in place where the input's
 // header already names one (a file fed back from the program's own output, whose

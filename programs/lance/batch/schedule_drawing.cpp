@@ -8,7 +8,7 @@
 #include "platform/nbr6118/detailing_limits.h"
 #include "platform/numbers/number_text.h"
 #include "programs/lance/design_run.h"
-#include "programs/lance/schedule.h"
+#include "programs/lance/batch/schedule.h"
 
 namespace sarvo::lance {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/column/detailing_notes.h"
-#include "programs/lance/batch_file.h"
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/batch_file.h"
+#include "programs/lance/batch/csv_records.h"
 #include "programs/lance/member_check.h"
 
 // A batch's row: read into a member and a combination in the program's units (the

@@ -5,10 +5,10 @@
 #include "platform/nbr6118/column_design.h"
 #include "platform/numbers/number_text.h"
 #include "platform/report/report_text.h"
-#include "programs/lance/batch_rows.h"
+#include "programs/lance/batch/batch_rows.h"
 #include "programs/lance/design_run.h"
 #include "programs/lance/lance_evaluation.h"
-#include "programs/lance/schedule.h"
+#include "programs/lance/batch/schedule.h"
 
 namespace sarvo::lance {
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/column_picture/column_picture.h"
-#include "programs/lance/batch.h"
-#include "programs/lance/batch_design.h"
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/batch.h"
+#include "programs/lance/batch/batch_design.h"
+#include "programs/lance/batch/csv_records.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "programs/lance/batch_file.h"
-#include "programs/lance/batch_rows.h"
+#include "programs/lance/batch/batch_file.h"
+#include "programs/lance/batch/batch_rows.h"
 
 // RESUMO.csv: a row per element (its Elemento and Pavimento), in the order the file
 // first names them: its section and bars, γn, the governing combination and section of

@@ -1,4 +1,4 @@
-#include "programs/lance/csv_records.h"
+#include "programs/lance/batch/csv_records.h"
 
 namespace sarvo::lance {
 

@@ -1,4 +1,4 @@
-#include "programs/lance/stored_records.h"
+#include "programs/lance/batch/stored_records.h"
 
 namespace sarvo::lance {
 

@@ -1,4 +1,4 @@
-#include "programs/lance/batch_summary.h"
+#include "programs/lance/batch/batch_summary.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "programs/lance/batch_layout.h"
+#include "programs/lance/batch/batch_layout.h"
 
 namespace sarvo::lance {
 
