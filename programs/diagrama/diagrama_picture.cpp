@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/numbers/number_text.h"
+#include "platform/drawing/picture.h"
 #include "platform/drawing/plot_scale.h"
 
 namespace sarvo::diagrama {
@@ -23,15 +24,13 @@ using drawing::Shape;
 using drawing::TextAnchor;
 using drawing::TextFace;
 
-constexpr Colour kInk{40, 40, 40};         // axes, ticks and their labels
-constexpr Colour kCurve{0, 70, 190};
-constexpr Colour kBoundary{0, 70, 190};
+using namespace drawing::palette;
+using drawing::kLabelSize;
+using drawing::kVerdictSize;
+using drawing::Picture;
+
+constexpr Colour kBoundary = kCurve;
 constexpr Colour kPair{0, 0, 0};
-constexpr Colour kRay{110, 110, 110};
-constexpr Colour kAdequate{0, 128, 0};
-constexpr Colour kInadequate{200, 0, 0};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kBorder{160, 160, 160};
 
 // The plot area, inside margins that hold the tick labels, the axis titles and the
 // verdict line.
@@ -41,8 +40,6 @@ constexpr double kTop = 30;
 constexpr double kBottom = kDiagramPictureSize - 56;
 constexpr double kVerdictBaseline = kDiagramPictureSize - 16;
 
-constexpr double kLabelSize = 11;
-constexpr double kVerdictSize = 14;
 constexpr double kTickHalfLength = 3;
 constexpr double kCrossHalfSize = 5;
 constexpr double kBoundaryRadius = 2.5;
@@ -64,39 +61,6 @@ private:
     double minN_;
     double perM_;
     double perN_;
-};
-
-class Picture {
-public:
-    explicit Picture(std::string_view separator) : separator_(separator) {
-        drawing_.width = kDiagramPictureSize;
-        drawing_.height = kDiagramPictureSize;
-        drawing_.background = kWhite;
-        drawing_.primitives.reserve(kDiagramRows + 64);  // the curve, and the rest
-        drawing_.primitives.push_back(
-            {Shape::Rectangle, kBorder, {0, 0}, {kDiagramPictureSize - 1, kDiagramPictureSize - 1}, 0, {}});
-    }
-
-    void Line(Colour colour, Point a, Point b, Shape shape = Shape::Line) {
-        drawing_.primitives.push_back({shape, colour, a, b, 0, {}});
-    }
-
-    void Circle(Colour colour, Point centre, double radius) {
-        drawing_.primitives.push_back({Shape::Circle, colour, centre, centre, radius, {}});
-    }
-
-    void Text(Colour colour, Point at, double size, std::string text, TextAnchor anchor = TextAnchor::Middle) {
-        drawing_.primitives.push_back({Shape::Text, colour, at, at, size, std::move(text), TextFace::Sans, anchor});
-    }
-
-    std::string Number(double value, double step) const { return drawing::TickLabel(value, step, separator_); }
-
-    std::string_view separator() const { return separator_; }
-    Drawing Take() { return std::move(drawing_); }
-
-private:
-    std::string_view separator_;
-    Drawing drawing_;
 };
 
 // Whether a tick label of `characters` centred at `at` would cover one of the domain
@@ -184,7 +148,7 @@ std::vector<Point> DrawCurve(Picture& p, const Scale& s, const InteractionDiagra
 }
 
 Drawing MessageInstead(std::string_view separator, std::string_view message) {
-    Picture p(separator);
+    Picture p(kDiagramPictureSize, kDiagramPictureSize, separator, kDiagramRows + 64);
     p.Text(kInadequate, {kDiagramPictureSize / 2, kVerdictBaseline}, kVerdictSize - 1, std::string(message));
     return p.Take();
 }
@@ -208,7 +172,7 @@ Drawing DiagramPicture(const ::sarvo::diagrama::Evaluation& evaluation, std::str
 namespace {
 
 Drawing DrawDiagram(const ::sarvo::diagrama::Evaluation& evaluation, std::string_view decimalSeparator) {
-    Picture p(decimalSeparator);
+    Picture p(kDiagramPictureSize, kDiagramPictureSize, decimalSeparator, kDiagramRows + 64);
     const Point verdictAt{kDiagramPictureSize / 2, kVerdictBaseline};
     const InteractionDiagram& diagram = evaluation.diagram;
     const DesignCheck& check = evaluation.check;

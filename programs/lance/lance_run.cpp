@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/column_boxes/notes_verdict.h"
 #include "platform/column_boxes/section_boxes.h"
 #include "platform/window/family_design.h"
 #include "platform/files/output_files.h"
@@ -189,16 +190,8 @@ Message VerdictMessage(const Evaluation& e, std::string_view separator, std::str
     if (check.governing) {
         text += GoverningLine(check, separator) + "\n";
     }
-    const std::size_t notes = e.notes.size();
-    if (notes == 1) {
-        text += "Há 1 observação de detalhamento no relatório.\n";
-    } else if (notes > 1) {
-        text += "Há " + std::to_string(notes) + " observações de detalhamento no relatório.\n";
-    }
+    text += column::NotesVerdictLines(e.notes);
     const bool prescriptionBroken = column::BreaksAPrescription(e.notes);
-    if (prescriptionBroken) {
-        text += "O pilar não atende às prescrições da norma: veja as observações.\n";
-    }
     text += window::FilesWrittenText(kReportFileName, kPictureFileName, folder);
     return {text, check.adequate && !prescriptionBroken ? window::MessageIcon::Information : window::MessageIcon::Warning};
 }

@@ -10,6 +10,7 @@
 #include "platform/numbers/number_text.h"
 #include "platform/window/message_texts.h"
 #include "platform/column/detailing_notes.h"
+#include "platform/column_boxes/notes_verdict.h"
 #include "platform/column_boxes/section_boxes.h"
 #include "platform/window/family_design.h"
 #include "programs/pilar/pilar_report.h"
@@ -124,15 +125,7 @@ Message VerdictMessage(const Evaluation& evaluation, std::string_view separator,
                     "; envoltória mínima: " + envelope + ".\n";
         }
     }
-    const std::size_t notes = evaluation.notes.size();
-    if (notes == 1) {
-        text += "Há 1 observação de detalhamento no relatório.\n";
-    } else if (notes > 1) {
-        text += "Há " + std::to_string(notes) + " observações de detalhamento no relatório.\n";
-    }
-    if (prescriptionBroken) {
-        text += "O pilar não atende às prescrições da norma: veja as observações.\n";
-    }
+    text += column::NotesVerdictLines(evaluation.notes);
     text += window::FilesWrittenText(kReportFileName, kPictureFileName, folder);
     return {text, adequate && !prescriptionBroken ? window::MessageIcon::Information : window::MessageIcon::Warning};
 }
