@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A picture as a list of primitives in a design space of its own, y downwards, that a
@@ -38,6 +39,22 @@ enum class Shape {
 // The face of a text: the section drawing's own plain sans serif, or one of the window's
 // fonts (Verdana, Consolas), each with its stand-ins where the system lacks it.
 enum class TextFace { Plain, Sans, Mono };
+
+// The faces a text face is drawn in, one table for every renderer: the families in order
+// of preference (the first a system has is taken), the one Windows names, and the generic
+// family the SVG falls back on.
+struct TextFaceNames {
+    std::string_view families[2];
+    std::string_view windowsFace;
+    std::string_view generic;
+    bool monospaced;
+};
+inline constexpr TextFaceNames kTextFaces[] = {
+    {{"DejaVu Sans", "Arial"}, "Arial", "sans-serif", false},        // Plain
+    {{"Verdana", "DejaVu Sans"}, "Verdana", "sans-serif", false},    // Sans
+    {{"Consolas", "DejaVu Sans Mono"}, "Consolas", "monospace", true},  // Mono
+};
+constexpr const TextFaceNames& NamesOf(TextFace face) { return kTextFaces[static_cast<int>(face)]; }
 
 // Where `from` stands on a text's baseline: at its start, its middle or its end.
 enum class TextAnchor { Start, Middle, End };

@@ -47,16 +47,15 @@ std::string Stroke(const Primitive& p) { return " stroke=\"" + Hex(p.colour) + "
 
 std::string Attribute(std::string_view name, double value) { return " " + std::string(name) + "=\"" + Coordinate(value) + "\""; }
 
+// "Verdana, 'DejaVu Sans', sans-serif": a name with a blank quoted.
 std::string FontFamily(TextFace face) {
-    switch (face) {
-        case TextFace::Mono:
-            return "Consolas, 'DejaVu Sans Mono', monospace";
-        case TextFace::Sans:
-            return "Verdana, 'DejaVu Sans', sans-serif";
-        case TextFace::Plain:
-            break;
+    const TextFaceNames& names = NamesOf(face);
+    std::string family;
+    for (const std::string_view name : names.families) {
+        const bool quoted = name.find(' ') != std::string_view::npos;
+        family += (quoted ? "'" : "") + std::string(name) + (quoted ? "', " : ", ");
     }
-    return "'DejaVu Sans', Arial, sans-serif";
+    return family + std::string(names.generic);
 }
 
 std::string FilledPolygon(std::span<const Point> corners, Colour colour) {

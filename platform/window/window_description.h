@@ -24,16 +24,19 @@ struct TwipsRect {
     int height = 0;
 };
 
+// A window's font: the design's face, which Windows has, its size, and the nearest faces
+// a Linux desktop has, in order.
 struct FontDesign {
     std::string_view face;
-    double points;
+    double points = 0;
+    std::string_view standIns[2] = {};
 };
 
 // The family's message boxes, and its fonts, are the same in every program.
 // The title of a message box that has none of its own; never the window's caption.
 inline constexpr std::string_view kApplicationTitle = "Mibor";
-inline constexpr FontDesign kFrameFont{"Verdana", 8.25};
-inline constexpr FontDesign kInputFont{"Consolas", 11.25};  // the boxes and their labels
+inline constexpr FontDesign kFrameFont{"Verdana", 8.25, {"DejaVu Sans", "Liberation Sans"}};
+inline constexpr FontDesign kInputFont{"Consolas", 11.25, {"DejaVu Sans Mono", "Liberation Mono"}};  // the boxes and their labels
 
 struct FrameDesign {
     std::string_view name = {};

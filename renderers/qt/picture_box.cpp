@@ -28,20 +28,13 @@ void DrawArrowHead(QPainter& p, const drawing::Primitive& head, const QColor& co
 
 QFont TextFont(const drawing::Primitive& text) {
     QFont font;
-    switch (text.face) {
-        case drawing::TextFace::Plain:
-            font.setFamily(QStringLiteral("DejaVu Sans"));
-            font.setStyleHint(QFont::SansSerif);
-            break;
-        case drawing::TextFace::Sans:
-            font.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-            font.setStyleHint(QFont::SansSerif);
-            break;
-        case drawing::TextFace::Mono:
-            font.setFamilies({QStringLiteral("Consolas"), QStringLiteral("DejaVu Sans Mono")});
-            font.setStyleHint(QFont::Monospace);
-            break;
+    const drawing::TextFaceNames& names = drawing::NamesOf(text.face);
+    QStringList families;
+    for (const std::string_view family : names.families) {
+        families << QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size()));
     }
+    font.setFamilies(families);
+    font.setStyleHint(names.monospaced ? QFont::Monospace : QFont::SansSerif);
     font.setPixelSize(static_cast<int>(text.size));
     return font;
 }

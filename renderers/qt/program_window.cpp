@@ -32,6 +32,7 @@
 #include "renderers/qt/bounded_boxes.h"
 #include "renderers/qt/picture_box.h"
 #include "renderers/qt/twips.h"
+#include "platform/window/window_growth.h"
 
 namespace sarvo::qt {
 
@@ -42,17 +43,20 @@ QString ToQt(std::string_view text) {
 }
 
 // The face of the design first, then the nearest that a Linux desktop has.
-QFont DesignFont(const window::FontDesign& design, const QStringList& standIns, QFont::StyleHint hint) {
+QFont DesignFont(const window::FontDesign& design, QFont::StyleHint hint) {
     QFont font;
-    font.setFamilies(QStringList{ToQt(design.face)} + standIns);
+    QStringList families{ToQt(design.face)};
+    for (const std::string_view standIn : design.standIns) {
+        families << ToQt(standIn);
+    }
+    font.setFamilies(families);
     font.setStyleHint(hint);
     font.setPointSizeF(design.points);
     return font;
 }
 
 QFont MonospacedFont() {
-    QFont font = DesignFont(window::kInputFont, {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
-                            QFont::Monospace);
+    QFont font = DesignFont(window::kInputFont, QFont::Monospace);
     // The labels are as wide as their captions in the design's face, whose digits
     // advance 0.55 em; a wider face is narrowed to that so no caption is cut.
     constexpr double kDesignAdvance = 0.55;
@@ -65,8 +69,7 @@ QFont MonospacedFont() {
 }
 
 QFont FrameCaptionFont() {
-    return DesignFont(window::kFrameFont, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")},
-                      QFont::SansSerif);
+    return DesignFont(window::kFrameFont, QFont::SansSerif);
 }
 
 void PaintInMenuColour(QWidget* widget) {
@@ -190,22 +193,22 @@ void ProgramWindow::Grow() {
     if (!description_.grows || frame_ == nullptr || picture_ == nullptr) {
         return;
     }
-    const int wider = std::max(0, centralWidget()->width() - Twips(description_.clientWidth));
-    const int taller = std::max(0, centralWidget()->height() - Twips(description_.clientHeight));
-    const int toFrame = static_cast<int>(wider * description_.widthToFrame);
+    const window::Growth growth =
+        window::GrowthOf(description_, centralWidget()->width(), centralWidget()->height(),
+                         Twips(description_.clientWidth), Twips(description_.clientHeight));
     QRect frame = TwipsRect(description_.frame.place);
-    frame.setSize(frame.size() + QSize(toFrame, taller));
+    frame.setSize(frame.size() + QSize(growth.toFrame, growth.taller));
     frame_->setGeometry(frame);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        if (description_.inputs[i].kind == window::InputKind::Lines) {
+        if (window::GrowsWithWindow(description_.inputs[i])) {
             QRect box = TwipsRect(description_.inputs[i].boxPlace);
-            box.setSize(box.size() + QSize(toFrame, taller));
+            box.setSize(box.size() + QSize(growth.toFrame, growth.taller));
             boxes_[i]->setGeometry(box);
         }
     }
     QRect picture = TwipsRect(description_.picture.place);
-    picture.translate(toFrame, 0);
-    picture.setSize(picture.size() + QSize(wider - toFrame, taller));
+    picture.translate(growth.toFrame, 0);
+    picture.setSize(picture.size() + QSize(growth.toPicture, growth.taller));
     const bool resized = picture.size() != picture_->size();
     picture_->setGeometry(picture);
     if (resized && description_.pictureFollowsBoxes) {

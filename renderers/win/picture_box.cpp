@@ -25,11 +25,12 @@ struct Scale {
 
 // The font a text primitive is drawn in, `height` pixels high.
 HFONT TextFont(const drawing::Primitive& text, int height) {
-    const bool mono = text.face == drawing::TextFace::Mono;
-    const wchar_t* face = text.face == drawing::TextFace::Plain ? L"Arial" : mono ? L"Consolas" : L"Verdana";
+    const drawing::TextFaceNames& names = drawing::NamesOf(text.face);
+    const bool mono = names.monospaced;
+    const std::wstring face(names.windowsFace.begin(), names.windowsFace.end());  // ASCII names
     return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, mono ? FIXED_PITCH | FF_MODERN : VARIABLE_PITCH | FF_SWISS,
-                       face);
+                       face.c_str());
 }
 
 COLORREF ToGdi(drawing::Colour c) { return RGB(c.red, c.green, c.blue); }

@@ -12,6 +12,7 @@
 #include "renderers/win/picture_box.h"
 #include "renderers/win/resource.h"
 #include "renderers/win/text_encoding.h"
+#include "platform/window/window_growth.h"
 
 namespace sarvo::win {
 
@@ -362,25 +363,25 @@ void ProgramWindow::Grow() {
     const UINT dpi = GetDpiForWindow(window_);
     RECT client;
     GetClientRect(window_, &client);
-    const int wider = std::max(0, static_cast<int>(client.right) - Pixels(description_.clientWidth, dpi));
-    const int taller = std::max(0, static_cast<int>(client.bottom) - Pixels(description_.clientHeight, dpi));
+    const window::Growth growth =
+        window::GrowthOf(description_, static_cast<int>(client.right), static_cast<int>(client.bottom),
+                         Pixels(description_.clientWidth, dpi), Pixels(description_.clientHeight, dpi));
     auto place = [&](HWND control, const window::TwipsRect& r, int left, int top, int addWidth, int addHeight) {
         SetWindowPos(control, nullptr, Pixels(left + r.left, dpi), Pixels(top + r.top, dpi),
                      Pixels(r.width, dpi) + addWidth, Pixels(r.height, dpi) + addHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     };
-    const int toFrame = static_cast<int>(wider * description_.widthToFrame);
     const window::TwipsRect& frame = description_.frame.place;
-    place(Control(description_.frame.name), frame, 0, 0, toFrame, taller);
+    place(Control(description_.frame.name), frame, 0, 0, growth.toFrame, growth.taller);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        if (description_.inputs[i].kind == window::InputKind::Lines) {
-            place(boxes_[i], description_.inputs[i].boxPlace, frame.left, frame.top, toFrame, taller);
+        if (window::GrowsWithWindow(description_.inputs[i])) {
+            place(boxes_[i], description_.inputs[i].boxPlace, frame.left, frame.top, growth.toFrame, growth.taller);
         }
     }
     const window::PictureRoom before = PictureRoomGiven();
     const window::TwipsRect& picture = description_.picture.place;
-    SetWindowPos(Control(description_.picture.name), nullptr, Pixels(picture.left, dpi) + toFrame,
-                 Pixels(picture.top, dpi), Pixels(picture.width, dpi) + wider - toFrame,
-                 Pixels(picture.height, dpi) + taller, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Control(description_.picture.name), nullptr, Pixels(picture.left, dpi) + growth.toFrame,
+                 Pixels(picture.top, dpi), Pixels(picture.width, dpi) + growth.toPicture,
+                 Pixels(picture.height, dpi) + growth.taller, SWP_NOZORDER | SWP_NOACTIVATE);
     const window::PictureRoom after = PictureRoomGiven();
     if ((after.width != before.width || after.height != before.height) && description_.pictureFollowsBoxes) {
         Redraw();  // drawn for the room it now has

@@ -6,6 +6,7 @@
 #include "platform/window/family_design.h"
 #include "platform/window/message_texts.h"
 #include "platform/window/window_description.h"
+#include "platform/window/window_growth.h"
 
 // The rules every window of the family keeps: the shared boxes' values, the texts of
 // a wrong number, the start-up texts in the user's locale and the bound on a box's text.
@@ -59,6 +60,21 @@ TEST(WindowRules, ABoxRefusesTextPastItsBound) {
     EXPECT_EQ(BoxLimitMessage(u"12\n12\n12\n12", limits, true),
               "Texto longo demais: a caixa aceita até 10 caracteres. O texto não foi inserido.");
     EXPECT_EQ(BoxLimitMessage(std::u16string(100000, u'x'), BoxLimits{}, true), std::nullopt);
+}
+
+// The room a growing window gains: shared across as its description says, all the
+// height to both, none where it is smaller than at start or does not grow.
+TEST(WindowRules, AGrowingWindowSharesItsRoom) {
+    WindowDescription grows{.grows = true, .widthToFrame = 0.5};
+    EXPECT_EQ(GrowthOf(grows, 1367, 800, 1000, 700).toFrame, 183);
+    EXPECT_EQ(GrowthOf(grows, 1367, 800, 1000, 700).toPicture, 184);
+    EXPECT_EQ(GrowthOf(grows, 1367, 800, 1000, 700).taller, 100);
+    const Growth smaller = GrowthOf(grows, 900, 600, 1000, 700);
+    EXPECT_EQ(smaller.toFrame + smaller.toPicture + smaller.taller, 0);
+    const Growth fixed = GrowthOf(WindowDescription{}, 1367, 800, 1000, 700);
+    EXPECT_EQ(fixed.toFrame + fixed.toPicture + fixed.taller, 0);
+    EXPECT_TRUE(GrowsWithWindow(InputDesign{.kind = InputKind::Lines}));
+    EXPECT_FALSE(GrowsWithWindow(InputDesign{.kind = InputKind::Text}));
 }
 
 }  // namespace
