@@ -134,8 +134,8 @@ DesignRun RunDesign(const BoxTexts& texts, std::string_view sep, window::WorkPro
     auto refused = [](std::string message) { return DesignRun{std::nullopt, {std::move(message), window::MessageIcon::Critical}}; };
     // The bars are the design's to give: any two bars a face stand in for the typed ones.
     BoxTexts withoutBars = texts;
-    withoutBars[static_cast<int>(Box::nx)] = "2";
-    withoutBars[static_cast<int>(Box::ny)] = "2";
+    withoutBars[static_cast<int>(Box::nx)] = std::string(1, '2');
+    withoutBars[static_cast<int>(Box::ny)] = std::string(1, '2');
     MemberInput member;
     if (std::optional<std::string> broken = ReadMemberBoxes(withoutBars, sep, member)) {
         return refused(*broken);

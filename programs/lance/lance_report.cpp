@@ -142,9 +142,9 @@ std::string LanceReportBytes(const Evaluation& e, std::string_view decimalSepara
     }
     r.Line(" Resumo");
     for (const CombinationCheck& c : check.combinations) {
-        r.Number("  " + c.factored.name + ": NSd=", c.factored.NSd);
+        r.Number(std::string("  ") + c.factored.name + ": NSd=", c.factored.NSd);
         if (const std::optional<Weakest> weakest = WeakestOf(c)) {
-            r.Number(" " + std::string(SectionName(weakest->section)) + " FS=", report::FactorAsWritten(weakest->factor));
+            r.Number(std::string(" ").append(SectionName(weakest->section)) + " FS=", report::FactorAsWritten(weakest->factor));
         } else {
             r.text() += " FS=-";
         }

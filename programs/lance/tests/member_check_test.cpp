@@ -29,12 +29,20 @@ struct ExpectedSection {
     double FS;
 };
 
+// A combination as the table holds it: without a std::string, which a static table of
+// them would construct at start-up.
+struct Loads {
+    const char* name;
+    double NSd, MxTop, MxBase, MyTop, MyBase;
+    Combination Taken() const { return {name, NSd, MxTop, MxBase, MyTop, MyBase}; }
+};
+
 struct Example {
     const char* name;
     ColumnInput section;
     double le;  // lex = ley
     Method method;
-    Combination combination;
+    Loads combination;
     std::optional<double> M2dx;  // where second order is considered
     std::optional<double> M2dy;
     std::vector<ExpectedSection> sections;
@@ -54,9 +62,9 @@ using K = SectionKind;
 constexpr Method C = Method::Curvature;
 constexpr Method S = Method::Stiffness;
 
-const Combination kELU1{"ELU1", 1200, 3000, -1500, 6000, 2000};
-const Combination kELU2{"ELU2", 900, 1000, 1000, 0, 0};
-const Combination kELU3{"ELU3", 1500, 0, 0, 0, 0};
+constexpr Loads kELU1{"ELU1", 1200, 3000, -1500, 6000, 2000};
+constexpr Loads kELU2{"ELU2", 900, 1000, 1000, 0, 0};
+constexpr Loads kELU3{"ELU3", 1500, 0, 0, 0, 0};
 
 const Example kExamples[] = {
     {"1.1", kStartup, 280, C, kELU1, {}, {}, {{K::Top, 3000, 6000, 1.459725}, {K::Base, -1500, 2000, 3.394102}},
@@ -102,7 +110,7 @@ TEST(MemberCheck, WorkedExamples) {
     for (const Example& e : kExamples) {
         const ColumnSection section(e.section);
         const MemberInput member{e.section, e.le, e.le, e.method};
-        const Combination one[] = {e.combination};
+        const Combination one[] = {e.combination.Taken()};
         const MemberCheck check = CheckMember(section, member, one);
         ASSERT_EQ(check.combinations.size(), 1u);
         const CombinationCheck& c = check.combinations[0];
@@ -140,7 +148,7 @@ TEST(MemberCheck, WorkedExamples) {
 
 TEST(MemberCheck, SlendernessAlphaBAndLambda1) {
     const ColumnSection section(kStartup);
-    const Combination all[] = {kELU1, kELU2, kELU3};
+    const Combination all[] = {kELU1.Taken(), kELU2.Taken(), kELU3.Taken()};
     const MemberCheck check = CheckMember(section, {kStartup, 280, 280, Method::Curvature}, all);
     ExpectNear(check.lambdaX, 48.49742, "lambda x");
     ExpectNear(check.lambdaY, 19.39897, "lambda y");
@@ -166,7 +174,7 @@ TEST(MemberCheck, SlendernessAlphaBAndLambda1) {
 
 TEST(MemberCheck, BeyondTheAxialRangeEveryFactorIsZero) {
     const ColumnSection section(kStartup);
-    const Combination both[] = {kELU1, {"", 2500, 0, 0, 0, 0}};
+    const Combination both[] = {kELU1.Taken(), {"", 2500, 0, 0, 0, 0}};
     const MemberCheck check = CheckMember(section, {kStartup, 280, 280, Method::Curvature}, both);
     const CombinationCheck& outside = check.combinations[1];
     EXPECT_EQ(outside.range, column::AxialRange::Outside);

@@ -308,7 +308,7 @@ TEST(DesignBatch, TheScheduleDrawnOnPagesOfA3) {
     std::string text = "Elemento;Pavimento;fck;fyk;Gmc;Gms;hx;hy;d';lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;"
                        "MyTopo;MyBase\r\n";
     for (int line = 1; line <= 12; ++line) {
-        const std::string name = line == 7 ? "P7 pilar de canto com nome muito longo" : "P" + std::to_string(line);
+        const std::string name = line == 7 ? "P7 pilar de canto com nome muito longo" : std::string("P") + std::to_string(line);
         for (int storey = 0; storey < 6; ++storey) {
             const std::string floor = storey == 0 ? "Pavimento térreo com nome comprido" : std::to_string(storey) + "º";
             const int hx = 20 + 5 * (line % 3);
@@ -350,7 +350,7 @@ TEST(DesignBatch, TheScheduleDrawnOnPagesOfA3) {
     }
     EXPECT_FALSE(std::filesystem::exists("QUADRO-4.svg"));
     for (int line = 1; line <= 12; ++line) {
-        const std::string name = line == 7 ? "P7 pilar de canto" : "P" + std::to_string(line) + ": ";
+        const std::string name = line == 7 ? "P7 pilar de canto" : std::string("P") + std::to_string(line) + ": ";
         EXPECT_NE(all.find(">" + name), std::string::npos) << name;
     }
     EXPECT_NE(all.find(">Edifício: "), std::string::npos);

@@ -106,7 +106,7 @@ TEST_P(LanceWindowTest, ABlockPastedFromASpreadsheetIsChecked) {
     lines->clear();
     std::string block;
     for (int k = 1; k <= 30; ++k) {
-        block += "C" + std::to_string(k) + "\t" + std::to_string(600 + 10 * k) + (Comma() ? ",5" : ".5") +
+        block += std::string("C") + std::to_string(k) + "\t" + std::to_string(600 + 10 * k) + (Comma() ? ",5" : ".5") +
                  "\t1000\t-500\t2000\t0\r\n";
     }
     QApplication::clipboard()->setText(QString::fromStdString(block));
