@@ -24,14 +24,6 @@ namespace {
 using namespace sarvo::testing;
 namespace fs = std::filesystem;
 
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 std::optional<std::string> WriteBoth() {
     return files::WriteOutputFiles({{"report.txt", [] { return std::string("report\r\n"); }},
                              {"picture.svg", [] { return std::string("<svg/>"); }}});

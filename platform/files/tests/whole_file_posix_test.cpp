@@ -25,14 +25,6 @@ namespace {
 using namespace sarvo::testing;
 namespace fs = std::filesystem;
 
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 TEST(ReplaceFileWhole, ALinkKeepsItselfAndItsTargetIsReplaced) {
     ScratchFolder folder;
     fs::create_directory("real");

@@ -46,14 +46,6 @@ int Design(const std::string& input, const std::string& output, std::optional<st
     return RunDesignBatch(input, output, summary, console, 2);
 }
 
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 // A child running the batch; its status and peak memory once it ends.
 struct Child {
     pid_t pid;

@@ -33,14 +33,6 @@ int Batch(const std::string& input, const std::string& output, std::optional<std
     return RunBatch(input, output, summary, console, 2);
 }
 
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
-}
-
 TEST(BatchWindows, TheNullDeviceIsWrittenThrough) {
     ScratchFolder folder;
     WriteBytes("in.csv", kHeader + kRow);
