@@ -6,6 +6,8 @@
 #   bash scripts/fuzz.sh --repeatable [seconds]   what the test command runs
 #   bash scripts/fuzz.sh [seconds]                a campaign
 #
+# The fuzzers run side by side, as many as the machine has cores.
+#
 # --repeatable starts from the seed corpora in each program's fuzz/ folder alone, with a fixed random
 # seed, so every run tries the same inputs in the same order, as far as its time allows:
 # a test command that passed once passes again. A campaign takes a new seed each time
@@ -51,6 +53,18 @@ fuzz() {
   return "$status"
 }
 
+# One fuzzer a core at a time, each for its whole time; each one's report printed as it
+# ends, and the run fails where any of them found a fault.
+pids=()
 while read -r name seeds; do
-  fuzz "$name" "$seeds"
+  while (($(jobs -rp | wc -l) >= $(nproc))); do
+    sleep 1
+  done
+  fuzz "$name" "$seeds" &
+  pids+=($!)
 done < build-fuzz/fuzzers.txt
+status=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || status=1
+done
+exit "$status"

@@ -1,6 +1,7 @@
 #include "renderers/qt/command_line.h"
 
-#include <QCommandLineParser>
+#include <string>
+#include <vector>
 
 namespace sarvo::qt {
 
@@ -17,45 +18,49 @@ constexpr QtOption kQtOptions[] = {
     {"qwindowtitle", true}, {"display", true}, {"geometry", true}, {"reverse", false},
 };
 
+const QtOption* QtOptionNamed(const QString& name) {
+    for (const QtOption& option : kQtOptions) {
+        if (name == QLatin1String(option.name)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
+// Qt's options are set aside with their values (-platform offscreen, --style=Fusion);
+// what is left is read as on every platform.
 command_line::CommandLineOutcome ReadCommandLine(const QStringList& arguments, const window::ProgramDesign& program) {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue) {
-            option.setValueName(QStringLiteral("valor"));
-        }
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
-    command_line::CommandLineOutcome outcome;
-    const bool parsed = parser.parse(arguments);
-    if (!parser.unknownOptionNames().isEmpty()) {
-        return command_line::UsageError(program,
-                          "opção desconhecida: " + parser.unknownOptionNames().join(QStringLiteral(", ")).toStdString());
-    }
-    if (!parsed) {
+    const auto wrongValue = [&] {
         return command_line::UsageError(program, "opção sem o valor que pede, ou com um valor que não pede");
+    };
+    std::vector<std::string> family;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            family.push_back(argument.toStdString());
+            continue;
+        }
+        const QString named = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = named.indexOf(QLatin1Char('='));
+        const QString name = equals < 0 ? named : named.left(equals);
+        if (const QtOption* qt = QtOptionNamed(name)) {
+            if (qt->takesValue && equals < 0 && ++i >= arguments.size()) {
+                return wrongValue();
+            }
+            if (!qt->takesValue && equals >= 0) {
+                return wrongValue();
+            }
+            continue;
+        }
+        if (equals >= 0 && (name == QLatin1String("h") || name == QLatin1String("help") ||
+                            name == QLatin1String("v") || name == QLatin1String("version"))) {
+            return wrongValue();
+        }
+        family.push_back(argument.toStdString());
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return command_line::UsageError(program,
-                          "argumento inesperado: " + parser.positionalArguments().join(QStringLiteral(" ")).toStdString());
-    }
-    if (parser.isSet(help)) {
-        outcome.openWindow = false;
-        outcome.standardOutput = command_line::UsageText(program);
-    } else if (parser.isSet(version)) {
-        outcome.openWindow = false;
-        outcome.standardOutput = command_line::VersionText(program);
-    }
-    return outcome;
+    return command_line::ReadArguments(family, program);
 }
 
 }  // namespace sarvo::qt
