@@ -16,18 +16,8 @@ namespace sarvo::diagrama {
 
 namespace {
 
-using drawing::Colour;
-using drawing::Drawing;
-using drawing::Point;
-using drawing::Primitive;
-using drawing::Shape;
-using drawing::TextAnchor;
-using drawing::TextFace;
-
+using namespace drawing;
 using namespace drawing::palette;
-using drawing::kLabelSize;
-using drawing::kVerdictSize;
-using drawing::Picture;
 
 constexpr Colour kBoundary = kCurve;
 constexpr Colour kPair{0, 0, 0};

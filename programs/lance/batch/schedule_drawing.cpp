@@ -14,16 +14,9 @@ namespace sarvo::lance {
 
 namespace {
 
-using column_picture::Box;
-using column_picture::kInadequate;
-using column_picture::kInk;
-using drawing::Colour;
-using drawing::Drawing;
-using drawing::Point;
-using drawing::Primitive;
-using drawing::Shape;
-using drawing::TextAnchor;
-using drawing::TextFace;
+using namespace drawing;
+using namespace drawing::palette;
+using drawing::Box;  // a drawing's box, not the program's Box of its window
 
 // A3 landscape at 96 design units an inch: 420 × 297 mm.
 constexpr double kPageWidth = 1587;
@@ -79,7 +72,7 @@ public:
     void Text(Colour c, Point at, double size, std::string text, TextAnchor anchor, double width = 0) {
         if (width > 0) {
             auto wide = [&](const std::string& t, double z) {
-                const Box box = column_picture::TextBox(at, z, t, anchor);
+                const Box box = drawing::TextBox(at, z, t, anchor);
                 return box.right - box.left > width;
             };
             while (size > 7 && wide(text, size)) {
