@@ -11,7 +11,7 @@ setup=$1
 export WINEPREFIX=$2
 wait_for_window=$3
 program_list=$4
-here=$(cd "$(dirname "$0")/../.." && pwd)
+here=$(cd "$(dirname "$0")/../../.." && pwd)
 wine=("$here/scripts/wine-run.sh")
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Sarvo'
 rm -rf "$WINEPREFIX"
