@@ -45,7 +45,11 @@ std::string Escaped(std::string_view text) {
 
 std::string Stroke(const Primitive& p) { return " stroke=\"" + Hex(p.colour) + "\" stroke-width=\"1\""; }
 
-std::string Attribute(std::string_view name, double value) { return " " + std::string(name) + "=\"" + Coordinate(value) + "\""; }
+std::string Attribute(std::string_view name, double value) {
+    std::string text(1, ' ');
+    text.append(name).append("=\"").append(Coordinate(value)).push_back('"');
+    return text;
+}
 
 // "Verdana, 'DejaVu Sans', sans-serif": a name with a blank quoted.
 std::string FontFamily(TextFace face) {
@@ -53,7 +57,7 @@ std::string FontFamily(TextFace face) {
     std::string family;
     for (const std::string_view name : names.families) {
         const bool quoted = name.find(' ') != std::string_view::npos;
-        family += (quoted ? "'" : "") + std::string(name) + (quoted ? "', " : ", ");
+        family.append(quoted ? "'" : "").append(name).append(quoted ? "', " : ", ");
     }
     return family + std::string(names.generic);
 }
@@ -61,7 +65,7 @@ std::string FontFamily(TextFace face) {
 std::string FilledPolygon(std::span<const Point> corners, Colour colour) {
     std::string points;
     for (const Point corner : corners) {
-        points += (points.empty() ? "" : " ") + Coordinate(corner.x) + "," + Coordinate(corner.y);
+        points.append(points.empty() ? "" : " ").append(Coordinate(corner.x)).append(",").append(Coordinate(corner.y));
     }
     return "<polygon points=\"" + points + "\" fill=\"" + Hex(colour) + "\"/>";
 }

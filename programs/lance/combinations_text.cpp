@@ -122,8 +122,8 @@ std::variant<std::vector<Combination>, std::string> ReadCombinations(std::string
         if (!FitsTheReport(name, kLongestName)) {
             return prefix + "nome com símbolos fora do alfabeto latino.";
         }
-        combinations.push_back({name.empty() ? "C" + std::to_string(k) : std::string(name), values[0], values[1],
-                                values[2], values[3], values[4]});
+        std::string named = name.empty() ? std::string(1, 'C').append(std::to_string(k)) : std::string(name);
+        combinations.push_back({std::move(named), values[0], values[1], values[2], values[3], values[4]});
     }
     return combinations;
 }

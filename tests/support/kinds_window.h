@@ -68,7 +68,7 @@ inline void RunKindsCommand(window::MenuCommand command, window::RunWindow& wind
     }
     std::string read;
     for (int box = 0; box < static_cast<int>(std::size(kKindsInputs)); ++box) {
-        read += (box == 0 ? "" : "|") + window.ReadFieldText(box);
+        read.append(box == 0 ? "" : "|").append(window.ReadFieldText(box));
     }
     window.ShowMessage(read, window::MessageIcon::Information);
 }

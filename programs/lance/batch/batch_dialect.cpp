@@ -62,7 +62,7 @@ Dialect DialectOf(char delimiter) {
     d.delimiter = delimiter;
     d.tab = delimiter == '\t';
     d.mark = delimiter == ';' ? DecimalMark::Comma : d.tab ? DecimalMark::Either : DecimalMark::Point;
-    d.outputSeparator = delimiter == ';' ? "," : ".";
+    d.outputSeparator.assign(1, delimiter == ';' ? ',' : '.');
     return d;
 }
 
@@ -86,7 +86,7 @@ DecimalMark MarkEvidence::Settled() const {
 void Settle(Dialect& d, const MarkEvidence& evidence) {
     if (d.tab) {
         d.mark = evidence.Settled();
-        d.outputSeparator = d.mark == DecimalMark::Comma ? "," : ".";
+        d.outputSeparator.assign(1, d.mark == DecimalMark::Comma ? ',' : '.');
     }
 }
 

@@ -199,7 +199,7 @@ void CheckOutputs(const std::string& input, const std::string& output, const std
 
 void Progress::Done(std::size_t count) const {
     if (Shown()) {
-        console_.error("\r" + std::to_string(count) + " " + what_);
+        console_.error(std::string(1, '\r').append(std::to_string(count)).append(" ").append(what_));
     }
 }
 

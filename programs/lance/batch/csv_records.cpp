@@ -163,7 +163,10 @@ std::string QuotedField(std::string_view field, char delimiter) {
 std::string JoinedRecord(const std::vector<std::string>& fields, char delimiter) {
     std::string text;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        text += (i == 0 ? "" : std::string(1, delimiter)) + QuotedField(fields[i], delimiter);
+        if (i != 0) {
+            text += delimiter;
+        }
+        text += QuotedField(fields[i], delimiter);
     }
     return text;
 }
