@@ -62,8 +62,8 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
     }
     const bool small = !nbr6118::MeetsLeast(b, nbr6118::kLeastColumnSide) || !nbr6118::MeetsLeast(Ac, nbr6118::kLeastColumnArea);
     if (small) {
-        prescription("Seção menor que a mínima da norma para pilares: " + number(nbr6118::kLeastColumnSide) + " cm e " +
-                     number(nbr6118::kLeastColumnArea) + " cm² (NBR 6118, 13.2.3).");
+        prescription("Seção menor que a mínima da norma para pilares: " + number(nbr6118::kLeastColumnSide) +
+                     " cm e " + number(nbr6118::kLeastColumnArea) + " cm² (NBR 6118, 13.2.3).");
     }
     const bool gammaN = nbr6118::MeetsLeast(b, nbr6118::kLeastColumnSide) && b < nbr6118::kSideWithoutGammaN;
     const std::string smallSide = "Menor dimensão menor que " + number(nbr6118::kSideWithoutGammaN) + " cm: ";
@@ -75,8 +75,9 @@ std::vector<DetailingNote> DetailingNotes(const ColumnSection& section, double N
                  number(nbr6118::GammaN(b)) + " (NBR 6118, 13.2.3).");
     }
     if (!nbr6118::MeetsMost(std::max(in.hx, in.hy), nbr6118::kWallLikeRatio * b)) {
-        reminder("Maior dimensão maior que " + number(nbr6118::kWallLikeRatio) + " vezes a menor: é um pilar-parede (NBR 6118, 14.4.2.4 e 18.5), cujos "
-                 "efeitos localizados de 2ª ordem esta verificação não cobre.");
+        reminder("Maior dimensão maior que " + number(nbr6118::kWallLikeRatio) +
+                 " vezes a menor: é um pilar-parede (NBR 6118, 14.4.2.4 e 18.5), cujos efeitos localizados de 2ª "
+                 "ordem esta verificação não cobre.");
     }
     // The cover of the longitudinal bars alone, without the stirrup's diameter.
     const double cover = in.dl - in.fi / 20;

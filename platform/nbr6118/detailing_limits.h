@@ -50,7 +50,9 @@ inline constexpr double kLeastClearGap = 2;            // cm
 inline constexpr double kLargestAggregate = 19;         // mm
 inline constexpr double kAggregateGapFactor = 1.2;
 inline constexpr double kLargestAggregateGap = 2.28;  // 1.2 · 19 mm, as typed (1.2 · 1.9 is not 2.28 in binary)
-inline double LeastClearGap(double fi) { return std::max({kLeastClearGap, fi / 10, kLargestAggregateGap}); }  // fi in mm
+inline double LeastClearGap(double fi) {  // fi in mm
+    return std::max({kLeastClearGap, fi / 10, kLargestAggregateGap});
+}
 inline double LargestBarSpacing(double b) { return std::min(2 * b, 40.0); }
 
 // 18.4.2.2 where every bar is lapped at one section: two bars side by side at each lap,

@@ -23,8 +23,10 @@ inline double Slenderness(double le, double h) { return std::sqrt(12.0) * le / h
 inline double LeastDepth(double le, double lambda) {
     const double least = std::sqrt(12.0) * le / lambda;
     double mm = std::ceil(least * 10);
-    while (mm > 1 && Slenderness(le, (mm - 1) / 10) <= lambda) {
-        --mm;  // where the product rounds up past a whole millimetre that holds
+    // The product is off by a rounding at most, so it passes a whole millimetre that holds
+    // by one at most; one step down, never a loop (a huge length has no millimetres left).
+    if (mm > 1 && Slenderness(le, (mm - 1) / 10) <= lambda) {
+        mm -= 1;
     }
     return mm / 10;
 }

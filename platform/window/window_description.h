@@ -36,7 +36,8 @@ struct FontDesign {
 // The title of a message box that has none of its own; never the window's caption.
 inline constexpr std::string_view kApplicationTitle = "Mibor";
 inline constexpr FontDesign kFrameFont{"Verdana", 8.25, {"DejaVu Sans", "Liberation Sans"}};
-inline constexpr FontDesign kInputFont{"Consolas", 11.25, {"DejaVu Sans Mono", "Liberation Mono"}};  // the boxes and their labels
+// The boxes and their labels.
+inline constexpr FontDesign kInputFont{"Consolas", 11.25, {"DejaVu Sans Mono", "Liberation Mono"}};
 
 struct FrameDesign {
     std::string_view name = {};

@@ -8,7 +8,8 @@ namespace sarvo::drawing {
 namespace {
 
 TEST(PlotScale, RoundStepsAreOneTwoOrFiveTimesAPowerOfTen) {
-    const double cases[][2] = {{1, 1}, {1.01, 2}, {2, 2}, {2.5, 5}, {7, 10}, {0.3, 0.5}, {0.00012, 0.0002}, {45000, 50000}};
+    const double cases[][2] = {{1, 1},     {1.01, 2},  {2, 2},           {2.5, 5},
+                               {7, 10},    {0.3, 0.5}, {0.00012, 0.0002}, {45000, 50000}};
     for (const auto& [least, step] : cases) {
         EXPECT_DOUBLE_EQ(RoundStep(least), step) << least;
     }

@@ -78,6 +78,9 @@ TEST(Slenderness, OfAStandardColumn) {
     const double exact = std::sqrt(12.0) * 450 / 90;
     EXPECT_LE(Slenderness(450, LeastDepth(450, 90)), 90);
     EXPECT_LT(LeastDepth(450, 90) - exact, 0.1);
+    // A length past any column's: an answer at once, never a loop over millimetres.
+    EXPECT_GE(LeastDepth(1e38, 90), std::sqrt(12.0) * 1e38 / 90);
+    EXPECT_TRUE(std::isinf(LeastDepth(INFINITY, 90)));
 
     EXPECT_DOUBLE_EQ(AlphaB(OrderEnds(100, -50), 10), 0.4);  // double curvature, clamped
     EXPECT_DOUBLE_EQ(AlphaB(OrderEnds(-50, 100), 10), 0.4);
