@@ -5,6 +5,7 @@
 
 #include "platform/column/contour.h"
 #include "platform/column/contour_factors.h"
+#include "platform/nbr6118/column_design.h"
 
 // The check of a column section under a design triple (NSd, MxSd, MySd): the resisting
 // contour at N = NSd, the safety factor of the moments at constant N (FS), that of the
@@ -81,7 +82,7 @@ struct ColumnCheck {
     bool Adequate() const;
 };
 
-inline constexpr double kAproxExponent = 1.2;
+inline constexpr double kAproxExponent = nbr6118::kApproximateCheckExponent;
 
 ColumnCheck CheckColumn(const ColumnSection& section, const ColumnLoads& loads);
 

@@ -17,6 +17,9 @@ inline constexpr double kEpc2UpToC50 = 0.2;   // %
 inline constexpr double kEpcuUpToC50 = 0.35;  // %
 inline constexpr double kExponentUpToC50 = 2;
 
+// 8.2.10.1 (2023): above C40 the strength is reduced by ηc = (40 / fck)^(1/3).
+inline constexpr double kEtacFromFck = 40;  // MPa
+
 // 8.2.10.1: the parabola-rectangle's plateau, 0.85 fcd (times ηc from the 2023 edition).
 inline constexpr double kPlateauFactor = 0.85;
 
@@ -47,7 +50,7 @@ inline ConcreteParameters ConcreteParametersOf(double fck) {
         p.Epc2 = std::min(0.2 + 0.0085 * std::pow(fck - 50, 0.53), p.Epcu);
         p.n = 1.4 + 23.4 * past;
     }
-    p.etac = fck <= 40 ? 1 : std::cbrt(40 / fck);
+    p.etac = fck <= kEtacFromFck ? 1 : std::cbrt(kEtacFromFck / fck);
     return p;
 }
 

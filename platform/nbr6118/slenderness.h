@@ -58,7 +58,7 @@ inline double Lambda1(double e1, double h, double alphaB) {
 
 // λ1 of the minimum moment with αb = 1: where a direction's minimum envelope takes
 // second-order effects (15.3.2).
-inline double Lambda1OfTheMinimum(double h) { return Lambda1(1.5 + 0.03 * h, h, 1); }
+inline double Lambda1OfTheMinimum(double h) { return Lambda1(MinimumEccentricity(h), h, 1); }
 
 // ν = NSd / (Ac · fcd) with fcd = fck / γc as the methods take it (no 0.85, no ηc).
 inline double RelativeForce(double NSd, double hx, double hy, double fck, double gammaC) {

@@ -4,6 +4,8 @@
 
 #include "programs/diagrama/diagrama_picture.h"
 #include "programs/diagrama/diagrama_run.h"
+#include "platform/nbr6118/concrete.h"
+#include "platform/numbers/number_text.h"
 #include "platform/window/message_texts.h"
 #include "platform/drawing/svg_drawing.h"
 
@@ -21,6 +23,7 @@ constexpr std::string_view kUsage =
 
 // A paragraph a line: the box wraps them to its width, so no sentence breaks midway.
 std::string HelpText() {
+    const std::string etacFrom = numbers::SignificantText(nbr6118::kEtacFromFck, ",");
     return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
         "Passe o mouse por cima dos dados para ver as notações;",
@@ -32,7 +35,7 @@ std::string HelpText() {
         "N é positivo na compressão; M é tomado no meio da altura e é positivo quando comprime a face "
         "superior; os domínios desse lado são nomeados;",
         "O concreto segue a NBR 6118:2023: alfac, lambda, Epc2 e Epcu vêm do fck;",
-        "Acima de C40 a tensão do concreto é reduzida por etac = (40/fck)^(1/3);",
+        "Acima de C" + etacFrom + " a tensão do concreto é reduzida por etac = (" + etacFrom + "/fck)^(1/3);",
         "Usa-se o bloco retangular em todos os domínios, e o concreto ocupado pelas barras não é descontado;",
         "FS é o fator que leva NSd e MSd, juntos, até a curva exata, achado por bissecção até a precisão da "
         "máquina; o arranjo é satisfatório se FS >= 1;",

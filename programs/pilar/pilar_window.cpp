@@ -4,6 +4,9 @@
 
 #include "programs/pilar/pilar_picture.h"
 #include "programs/pilar/pilar_run.h"
+#include "platform/nbr6118/column_design.h"
+#include "platform/nbr6118/concrete.h"
+#include "platform/numbers/number_text.h"
 #include "platform/window/message_texts.h"
 #include "platform/drawing/svg_drawing.h"
 
@@ -20,6 +23,15 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 // A paragraph a line: the box wraps them to its width, so no sentence breaks midway.
+// A number of the standard as the help writes it.
+std::string Text(double value) { return numbers::SignificantText(value, ","); }
+
+// "NSd·(1,5 + 0,03·hx)".
+std::string MinimumMomentText(std::string_view side) {
+    return "NSd·(" + Text(nbr6118::kMinimumEccentricity) + " + " + Text(nbr6118::kMinimumEccentricityPerDepth) + "·" +
+           std::string(side) + ")";
+}
+
 std::string HelpText() {
     return window::JoinLines({
         "Altere os campos da Entrada de Dados conforme seu caso;",
@@ -37,17 +49,20 @@ std::string HelpText() {
         "FS é o fator que leva MxSd e MySd, juntos, até o contorno exato, com N constante: é um fator sobre "
         "os momentos, não sobre as cargas; se N crescer junto com os momentos, a reserva é menor (veja ni e "
         "NSd/Nc no relatório);",
-        "A envoltória mínima é a elipse de semieixos M1x = NSd·(1,5 + 0,03·hx) e M1y = NSd·(1,5 + 0,03·hy), "
-        "os momentos mínimos de 1ª ordem (11.3.3.4.3);",
+        "A envoltória mínima é a elipse de semieixos M1x = " + MinimumMomentText("hx") + " e M1y = " +
+            MinimumMomentText("hy") + ", os momentos mínimos de 1ª ordem (11.3.3.4.3);",
         "digite Mxmín e Mymín quando a envoltória mínima com os efeitos de 2ª ordem (15.3.2) for a que vale; "
         "FSmín é o fator dessa elipse até o contorno e só se aplica com NSd > 0;",
         "MxSd e MySd já devem conter os efeitos de segunda ordem e o coeficiente gama n das seções pequenas; "
         "aqui se verifica apenas a resistência da seção; para um pilar entre pavimentos, com a esbeltez, os "
         "efeitos locais de 2ª ordem e todas as combinações, use o Sarvo Lance;",
-        "O concreto segue o diagrama parábola-retângulo da NBR 6118:2023, de pico 0,85·etac·fcd, com Epc2, "
-        "Epcu e n vindos do fck; acima de C40 a tensão é reduzida por etac = (40/fck)^(1/3); o concreto "
-        "ocupado pelas barras é descontado; o bloco retangular do Sarvo Diagrama simplifica este diagrama;",
-        "Aprox é a verificação aproximada da norma (17.2.5.2) com alfa = 1,2, só no relatório; alfa = 1 é a "
+        "O concreto segue o diagrama parábola-retângulo da NBR 6118:2023, de pico " + Text(nbr6118::kPlateauFactor) +
+            "·etac·fcd, com Epc2, Epcu e n vindos do fck; acima de C" + Text(nbr6118::kEtacFromFck) +
+            " a tensão é reduzida por etac = (" + Text(nbr6118::kEtacFromFck) +
+            "/fck)^(1/3); o concreto ocupado pelas barras é descontado; o bloco retangular do Sarvo Diagrama "
+            "simplifica este diagrama;",
+        "Aprox é a verificação aproximada da norma (17.2.5.2) com alfa = " + Text(nbr6118::kApproximateCheckExponent) +
+            ", só no relatório; alfa = 1 é a "
         "simplificação a favor da segurança;",
         "As observações de detalhamento (diâmetros, taxas, espaçamentos, cobrimento e dimensões mínimas) não "
         "entram no veredito de resistência e ficam no relatório e sob o desenho; as prescrições, em vermelho, "
