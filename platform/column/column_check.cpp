@@ -28,16 +28,36 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
     MRdxx_ = quarter_.front().point.forces.Mx;
     MRdyy_ = quarter_.back().point.forces.My;
     planes_.emplace(section, NSd);
-    planes_->StartFrom(&quarter_);
-    nodes_ = QuarterNodes(*planes_, quarter_);
+    corners_.resize(quarter_.size() - 1);
+    nodes_ = MergedNodes(quarter_, {});
     planes_->StartFrom(&nodes_.points);
+}
+
+const QuarterPoints& ResistingContour::NodesWith(const std::vector<bool>& steps) const {
+    bool found = false;
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+        if (steps[i] && !corners_[i]) {
+            corners_[i] = CornersBetween(*planes_, quarter_[i], quarter_[i + 1]);
+            found = true;
+        }
+    }
+    if (found) {
+        std::vector<std::vector<ContourPoint>> corners(corners_.size());
+        for (std::size_t i = 0; i < corners_.size(); ++i) {
+            if (corners_[i]) {
+                corners[i] = *corners_[i];
+            }
+        }
+        nodes_ = MergedNodes(quarter_, corners);
+    }
+    return nodes_;
 }
 
 ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) const {
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    const RayCrossing crossing = NearestCrossing(*planes_, nodes_, Mx, My);
+    const RayCrossing crossing = NearestCrossing(*planes_, NodesWith(StepsNearRay(quarter_, Mx, My)), Mx, My);
     Resistance resistance;
     resistance.FS = crossing.factor;
     if (crossing.factor > 0) {
@@ -47,14 +67,18 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
 }
 
 double ResistingContour::EnvelopeFactor(double Mxmin, double Mymin) const {
-    return range_ == AxialRange::Inside ? column::EnvelopeFactor(*planes_, nodes_, Mxmin, Mymin).factor : 0;
+    if (range_ != AxialRange::Inside) {
+        return 0;
+    }
+    return column::EnvelopeFactor(*planes_, NodesWith(StepsNearEnvelope(quarter_, Mxmin, Mymin)), Mxmin, Mymin).factor;
 }
 
 ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double Mxmin, double Mymin) const {
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    const column::EnvelopeTouch found = column::EnvelopeFactor(*planes_, nodes_, Mxmin, Mymin);
+    const column::EnvelopeTouch found =
+        column::EnvelopeFactor(*planes_, NodesWith(StepsNearEnvelope(quarter_, Mxmin, Mymin)), Mxmin, Mymin);
     return {found.factor, planes_->InQuarter(found.theta)};
 }
 

@@ -56,10 +56,15 @@ public:
 private:
     AxialRange range_ = AxialRange::Inside;
     std::vector<ContourPoint> quarter_;
+    // The quarter's points with the corners of the steps searched so far, each step
+    // searched when a factor first needs it (StepsNearRay, StepsNearEnvelope).
+    const QuarterPoints& NodesWith(const std::vector<bool>& steps) const;
+
     double MRdxx_ = 0;
     double MRdyy_ = 0;
     std::optional<PlanesAtN> planes_;
-    QuarterPoints nodes_;
+    mutable std::vector<std::optional<std::vector<ContourPoint>>> corners_;
+    mutable QuarterPoints nodes_;
 };
 
 struct ColumnCheck {

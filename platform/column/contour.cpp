@@ -224,11 +224,17 @@ ContourPoint PlanesAtN::At(double theta) const {
     return Unfolded(InQuarter(fold.theta), theta, fold);
 }
 
-QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoint>& samples) {
+std::vector<ContourPoint> CornersBetween(const PlanesAtN& planes, const ContourPoint& a, const ContourPoint& b) {
     std::vector<ContourPoint> corners;
-    const Corners finder(planes);
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        finder.Between(samples[i - 1], samples[i], corners);
+    Corners(planes).Between(a, b, corners);
+    return corners;
+}
+
+QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
+                          const std::vector<std::vector<ContourPoint>>& cornersOfSteps) {
+    std::vector<ContourPoint> corners;
+    for (const std::vector<ContourPoint>& step : cornersOfSteps) {
+        corners.insert(corners.end(), step.begin(), step.end());
     }
     auto before = [](const ContourPoint& p, const ContourPoint& q) { return p.direction.theta < q.direction.theta; };
     std::sort(corners.begin(), corners.end(), before);
@@ -250,6 +256,14 @@ QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoi
         add(samples[i], i == 0 || i + 1 == samples.size());
     }
     return nodes;
+}
+
+QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoint>& samples) {
+    std::vector<std::vector<ContourPoint>> corners(samples.empty() ? 0 : samples.size() - 1);
+    for (std::size_t i = 1; i < samples.size(); ++i) {
+        corners[i - 1] = CornersBetween(planes, samples[i - 1], samples[i]);
+    }
+    return MergedNodes(samples, corners);
 }
 
 std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps) {

@@ -96,4 +96,12 @@ struct QuarterPoints {
 
 QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoint>& samples);
 
+// The corners between two neighbouring samples a and b, in the order they are found.
+std::vector<ContourPoint> CornersBetween(const PlanesAtN& planes, const ContourPoint& a, const ContourPoint& b);
+
+// The samples with the corners of the steps searched: `corners[i]` lie between samples i
+// and i + 1, and a step not searched has none. With every step searched, QuarterNodes.
+QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
+                          const std::vector<std::vector<ContourPoint>>& corners);
+
 }  // namespace sarvo::column

@@ -1,9 +1,11 @@
 #include "platform/column/contour_factors.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
+#include "platform/numbers/angles.h"
 #include "platform/numbers/root_finding.h"
 
 namespace sarvo::column {
@@ -189,6 +191,80 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
         }
     }
     return least;
+}
+
+std::vector<bool> StepsNearRay(const std::vector<ContourPoint>& samples, double Mx, double My) {
+    const int steps = static_cast<int>(samples.size()) - 1;
+    std::vector<bool> near(static_cast<std::size_t>(std::max(steps, 0)), false);
+    if (steps < 1) {
+        return near;
+    }
+    const std::vector<RoundMoments> round = MirroredMoments(samples);
+    const int count = static_cast<int>(round.size());
+    const double length = std::hypot(Mx, My);
+    const double rx = Mx / length;
+    const double ry = My / length;
+    auto across = [&](const RoundMoments& p) { return p.Mx * ry - p.My * rx; };
+    auto along = [&](const RoundMoments& p) { return p.Mx * rx + p.My * ry; };
+    // The quarter's step that a step of the round is the mirror image of.
+    auto quarterStep = [&](int i) {
+        const double theta0 = round[i].theta;
+        const double theta1 = i + 1 < count ? round[(i + 1) % count].theta : 360;
+        const double middle = numbers::Turn((theta0 + theta1) / 2);
+        const double folded = middle <= 90 ? middle : middle <= 180 ? 180 - middle : middle <= 270 ? middle - 180 : 360 - middle;
+        return std::clamp(static_cast<int>(folded * steps / 90), 0, steps - 1);
+    };
+    bool crossed = false;
+    for (int i = 0; i < count; ++i) {
+        const RoundMoments& p = round[i];
+        const RoundMoments& q = round[(i + 1) % count];
+        if (along(p) <= 0 && along(q) <= 0) {
+            continue;
+        }
+        const double a = across(p);
+        const double b = across(q);
+        if (!((a < 0) != (b < 0) || a == 0 || b == 0)) {
+            continue;
+        }
+        crossed = true;
+        for (int k = -1; k <= 1; ++k) {
+            near[static_cast<std::size_t>(quarterStep((i + k + count) % count))] = true;
+        }
+    }
+    if (!crossed) {
+        near.assign(near.size(), true);
+    }
+    return near;
+}
+
+std::vector<bool> StepsNearEnvelope(const std::vector<ContourPoint>& samples, double Mxmin, double Mymin) {
+    const int steps = static_cast<int>(samples.size()) - 1;
+    std::vector<bool> near(static_cast<std::size_t>(std::max(steps, 0)), false);
+    if (steps < 1) {
+        return near;
+    }
+    // In the units of the ellipse, where its norm is the distance from the origin.
+    auto scaled = [&](const ContourPoint& p) {
+        return std::array<double, 2>{p.point.forces.Mx / Mxmin, p.point.forces.My / Mymin};
+    };
+    double least = std::numeric_limits<double>::infinity();
+    for (const ContourPoint& p : samples) {
+        const auto u = scaled(p);
+        least = std::min(least, std::hypot(u[0], u[1]));
+    }
+    constexpr double kMargin = 0.01;
+    for (int i = 0; i < steps; ++i) {
+        const auto p = scaled(samples[i]);
+        const auto q = scaled(samples[i + 1]);
+        const double dx = q[0] - p[0];
+        const double dy = q[1] - p[1];
+        const double chord = dx * dx + dy * dy;
+        const double t = chord > 0 ? std::clamp(-(p[0] * dx + p[1] * dy) / chord, 0.0, 1.0) : 0.0;
+        const double nearest = std::hypot(p[0] + t * dx, p[1] + t * dy);
+        // Not finite, or near the least: searched.
+        near[static_cast<std::size_t>(i)] = !(std::isfinite(least) && nearest > least * (1 + kMargin));
+    }
+    return near;
 }
 
 }  // namespace sarvo::column

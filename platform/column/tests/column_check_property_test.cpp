@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -235,6 +236,59 @@ TEST(CheckColumnProperty, EnvelopeDipsBetweenSamplesAreFound) {
         const ColumnCheck check = CheckColumn(ColumnSection(in), in);
         EXPECT_NEAR(check.FSmin, FSmin, 3e-6 * FSmin);
         EXPECT_FALSE(check.Adequate());
+    }
+}
+
+// The corners are searched only in the steps near a result; with every step's corners
+// the factors are the same. Columns of every class with few heavy bars or many light
+// ones, NSd from near pure tension to near the squash load (where the corners crowd:
+// domains 4a and 5, bars yielding), rays all round and envelopes of any shape.
+TEST(CheckColumnProperty, CornersSearchedNearTheResultGiveWhatEveryCornerGives) {
+    std::mt19937_64 random(20261214);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int trial = 0; trial < 150; ++trial) {
+        ColumnCase in = testing::StartupColumnInput();
+        in.fck = uniform(20, 90);
+        in.hx = uniform(15, 80);
+        in.hy = in.hx * uniform(0.25, 1.5);
+        in.dl = uniform(2.5, 5);
+        in.fi = uniform(10, 32);
+        in.nx = whole(2, 7);
+        in.ny = whole(2, 7);
+        const ColumnSection section(in);
+        const ColumnValues& v = section.values();
+        const double N = v.Nt + (v.Nc - v.Nt) * uniform(0.01, 0.99);
+        const std::vector<ContourPoint> quarter = QuarterContour(section, N, kQuarterSteps);
+        ASSERT_FALSE(quarter.empty());
+        const ResistingContour lazy(section, N);
+        PlanesAtN planes(section, N);
+        planes.StartFrom(&quarter);
+        const QuarterPoints every = QuarterNodes(planes, quarter);
+        planes.StartFrom(&every.points);
+        const std::string at = "trial " + std::to_string(trial);
+        // Rays all round, and rays at or just beside a corner, where the contour turns.
+        std::vector<double> angles{uniform(0, 2 * std::numbers::pi), uniform(0, 2 * std::numbers::pi)};
+        for (std::size_t i = 0; i < every.points.size(); ++i) {
+            if (every.corner[i] && whole(0, 2) == 0) {
+                const ColumnForces& f = every.points[i].point.forces;
+                const double sx = whole(0, 1) == 0 ? 1 : -1;  // one of its mirror images
+                const double sy = whole(0, 1) == 0 ? 1 : -1;
+                angles.push_back(std::atan2(sy * f.My, sx * f.Mx) + uniform(-1e-3, 1e-3) * whole(0, 1));
+            }
+        }
+        for (std::size_t ray = 0; ray < angles.size(); ++ray) {
+            const double angle = angles[ray];
+            const double length = uniform(0.1, 10) * v.Nc;
+            const double Mx = std::cos(angle) * length;
+            const double My = std::sin(angle) * length;
+            const double expected = NearestCrossing(planes, every, Mx, My).factor;
+            EXPECT_NEAR(lazy.Factor(Mx, My).FS, expected, 1e-12 * expected) << at << " ray " << ray;
+        }
+        const double Mxmin = std::fabs(N) * uniform(0.5, 5);
+        const double Mymin = std::fabs(N) * uniform(0.5, 5);
+        const double expected = EnvelopeFactor(planes, every, Mxmin, Mymin).factor;
+        EXPECT_NEAR(lazy.EnvelopeFactor(Mxmin, Mymin), expected, 1e-12 * expected) << at << " envelope";
     }
 }
 
