@@ -79,7 +79,7 @@ ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double 
     }
     const column::EnvelopeTouch found =
         column::EnvelopeFactor(*planes_, NodesWith(StepsNearEnvelope(quarter_, Mxmin, Mymin)), Mxmin, Mymin);
-    return {found.factor, planes_->InQuarter(found.theta)};
+    return {found.factor, found.plane};
 }
 
 bool ColumnCheck::Adequate() const {

@@ -153,7 +153,8 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
         norms[i] = EnvelopeNorm(nodes.points[i], Mxmin, Mymin);
     }
     const auto lowest = std::min_element(norms.begin(), norms.end());
-    EnvelopeTouch least{*lowest, nodes.points[static_cast<std::size_t>(lowest - norms.begin())].direction.theta};
+    const ContourPoint& lowestPoint = nodes.points[static_cast<std::size_t>(lowest - norms.begin())];
+    EnvelopeTouch least{*lowest, lowestPoint.direction.theta, lowestPoint};
     // Point i, seen from its step towards j: no higher than j, nor than its other
     // neighbour where the norm is smooth through it.
     auto lowestOfItsPiece = [&](int i, int j) {
@@ -184,9 +185,10 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
                                                : (theta0 + theta1) / 2;
             const Minimum minimum =
                 BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-7 * length);
-            const double value = EnvelopeNorm(planes.InQuarter(minimum.x), Mxmin, Mymin);
+            const ContourPoint plane = planes.InQuarter(minimum.x);
+            const double value = EnvelopeNorm(plane, Mxmin, Mymin);
             if (value < least.factor) {
-                least = {value, minimum.x};
+                least = {value, minimum.x, plane};
             }
         }
     }

@@ -24,6 +24,7 @@ RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes,
 struct EnvelopeTouch {
     double factor = 0;
     double theta = 0;
+    ContourPoint plane;  // the contour's point there
 };
 EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin);
 
