@@ -87,8 +87,11 @@ private:
     RoundMoments At(double theta) const { return MomentsOf(contour_.At(theta)); }
     RoundMoments Near(double theta) const { return MomentsOf(contour_.NearAt(theta)); }
 
+    // Its steps' planes are within 1e-13, so θ's last bits are noise: the crossing is
+    // placed to some 2e-12°, which moves FS by a few parts in 1e14.
     void Solve(double theta0, double theta1, double a, double b) {
-        Consider(At(BracketedRoot([&](double t) { return Across(Near(t)); }, theta0, theta1, a, b)));
+        constexpr double kCrossingTolerance = 1e-3 * kThetaTolerance;
+        Consider(At(BracketedRoot([&](double t) { return Across(Near(t)); }, theta0, theta1, a, b, kCrossingTolerance)));
     }
 
     // `turn` is 360 for the step that closes the circle.
