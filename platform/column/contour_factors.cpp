@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/numbers/angles.h"
 #include "platform/numbers/root_finding.h"
 
 namespace sarvo::column {
@@ -204,39 +203,39 @@ std::vector<bool> StepsNearRay(const std::vector<ContourPoint>& samples, double 
     if (steps < 1) {
         return near;
     }
-    const std::vector<RoundMoments> round = MirroredMoments(samples);
-    const int count = static_cast<int>(round.size());
     const double length = std::hypot(Mx, My);
     const double rx = Mx / length;
     const double ry = My / length;
-    auto across = [&](const RoundMoments& p) { return p.Mx * ry - p.My * rx; };
-    auto along = [&](const RoundMoments& p) { return p.Mx * rx + p.My * ry; };
-    // The quarter's step that a step of the round is the mirror image of.
-    auto quarterStep = [&](int i) {
-        const double theta0 = round[i].theta;
-        const double theta1 = i + 1 < count ? round[(i + 1) % count].theta : 360;
-        const double middle = numbers::Turn((theta0 + theta1) / 2);
-        const double folded = middle <= 90 ? middle : middle <= 180 ? 180 - middle : middle <= 270 ? middle - 180 : 360 - middle;
-        return std::clamp(static_cast<int>(folded * steps / 90), 0, steps - 1);
+    // A step of the quarter is crossed where one of its four mirror images is: the image
+    // by (sx, sy) is the ray mirrored by them met by the step itself.
+    auto crossed = [&](const ColumnForces& p, const ColumnForces& q) {
+        for (const double sx : {1.0, -1.0}) {
+            for (const double sy : {1.0, -1.0}) {
+                const double ax = sx * rx;
+                const double ay = sy * ry;
+                if (p.Mx * ax + p.My * ay <= 0 && q.Mx * ax + q.My * ay <= 0) {
+                    continue;  // behind the origin
+                }
+                const double a = p.Mx * ay - p.My * ax;
+                const double b = q.Mx * ay - q.My * ax;
+                if ((a < 0) != (b < 0) || a == 0 || b == 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
     };
-    bool crossed = false;
-    for (int i = 0; i < count; ++i) {
-        const RoundMoments& p = round[i];
-        const RoundMoments& q = round[(i + 1) % count];
-        if (along(p) <= 0 && along(q) <= 0) {
-            continue;
-        }
-        const double a = across(p);
-        const double b = across(q);
-        if (!((a < 0) != (b < 0) || a == 0 || b == 0)) {
-            continue;
-        }
-        crossed = true;
-        for (int k = -1; k <= 1; ++k) {
-            near[static_cast<std::size_t>(quarterStep((i + k + count) % count))] = true;
+    bool any = false;
+    for (int i = 0; i < steps; ++i) {
+        if (crossed(samples[i].point.forces, samples[i + 1].point.forces)) {
+            any = true;
+            // The steps beside it; beyond the quarter's ends they are its own mirror images.
+            for (int k = std::max(i - 1, 0); k <= std::min(i + 1, steps - 1); ++k) {
+                near[static_cast<std::size_t>(k)] = true;
+            }
         }
     }
-    if (!crossed) {
+    if (!any) {
         near.assign(near.size(), true);
     }
     return near;

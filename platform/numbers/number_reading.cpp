@@ -20,7 +20,14 @@ constexpr std::string_view kSpaces[] = {
     "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",  // U+2028, U+2029, U+202F, U+205F, U+3000
 };
 
+// An ASCII character other than white space begins and ends none of those spaces.
+bool EndsNoSpace(char c) { return static_cast<unsigned char>(c) < 0x80 && c != ' ' && !(c >= '\t' && c <= '\r'); }
+
 std::string_view Trim(std::string_view text) {
+    // Most texts have no space at either end, and are known so at a glance.
+    if (!text.empty() && EndsNoSpace(text.front()) && EndsNoSpace(text.back())) {
+        return text;
+    }
     for (bool trimmed = true; trimmed && !text.empty();) {
         trimmed = false;
         for (const std::string_view space : kSpaces) {
