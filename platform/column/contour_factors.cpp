@@ -1,7 +1,6 @@
 #include "platform/column/contour_factors.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -131,6 +130,23 @@ double EnvelopeNorm(const ContourPoint& p, double Mxmin, double Mymin) {
     return std::hypot(p.point.forces.Mx / Mxmin, p.point.forces.My / Mymin);
 }
 
+// The least envelope norm on the chord between two contour points: the contour is
+// convex, so between them it lies beyond their chord, and its norm is no less.
+double ChordNorm(const ColumnForces& p, const ColumnForces& q, double Mxmin, double Mymin) {
+    // In the units of the ellipse, where its norm is the distance from the origin.
+    const double px = p.Mx / Mxmin;
+    const double py = p.My / Mymin;
+    const double dx = q.Mx / Mxmin - px;
+    const double dy = q.My / Mymin - py;
+    const double chord = dx * dx + dy * dy;
+    const double t = chord > 0 ? std::clamp(-(px * dx + py * dy) / chord, 0.0, 1.0) : 0.0;
+    return std::hypot(px + t * dx, py + t * dy);
+}
+
+// How far above the least norm known a step's chord may come and still be searched: room
+// for a contour that is convex but for its rounding.
+constexpr double kChordMargin = 0.01;
+
 }  // namespace
 
 RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My) {
@@ -164,6 +180,10 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
         return norms[i] <= norms[j] && (nodes.corner[i] || norms[i] <= norms[k]);
     };
     for (int i = 0; i + 1 < count; ++i) {
+        if (ChordNorm(nodes.points[i].point.forces, nodes.points[i + 1].point.forces, Mxmin, Mymin) >
+            *lowest * (1 + kChordMargin)) {
+            continue;  // no lower point between them
+        }
         const double theta0 = nodes.points[i].direction.theta;
         const double theta1 = nodes.points[i + 1].direction.theta;
         const double probe = 1e-6 * (theta1 - theta0);
@@ -247,26 +267,14 @@ std::vector<bool> StepsNearEnvelope(const std::vector<ContourPoint>& samples, do
     if (steps < 1) {
         return near;
     }
-    // In the units of the ellipse, where its norm is the distance from the origin.
-    auto scaled = [&](const ContourPoint& p) {
-        return std::array<double, 2>{p.point.forces.Mx / Mxmin, p.point.forces.My / Mymin};
-    };
     double least = std::numeric_limits<double>::infinity();
     for (const ContourPoint& p : samples) {
-        const auto u = scaled(p);
-        least = std::min(least, std::hypot(u[0], u[1]));
+        least = std::min(least, EnvelopeNorm(p, Mxmin, Mymin));
     }
-    constexpr double kMargin = 0.01;
     for (int i = 0; i < steps; ++i) {
-        const auto p = scaled(samples[i]);
-        const auto q = scaled(samples[i + 1]);
-        const double dx = q[0] - p[0];
-        const double dy = q[1] - p[1];
-        const double chord = dx * dx + dy * dy;
-        const double t = chord > 0 ? std::clamp(-(p[0] * dx + p[1] * dy) / chord, 0.0, 1.0) : 0.0;
-        const double nearest = std::hypot(p[0] + t * dx, p[1] + t * dy);
+        const double nearest = ChordNorm(samples[i].point.forces, samples[i + 1].point.forces, Mxmin, Mymin);
         // Not finite, or near the least: searched.
-        near[static_cast<std::size_t>(i)] = !(std::isfinite(least) && nearest > least * (1 + kMargin));
+        near[static_cast<std::size_t>(i)] = !(std::isfinite(least) && nearest > least * (1 + kChordMargin));
     }
     return near;
 }
