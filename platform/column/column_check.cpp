@@ -29,6 +29,7 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
     MRdyy_ = quarter_.back().point.forces.My;
     planes_.emplace(section, NSd);
     corners_.resize(quarter_.size() - 1);
+    searched_.resize(quarter_.size() - 1);
     nodes_ = MergedNodes(quarter_, {});
     planes_->StartFrom(&nodes_.points);
 }
@@ -36,19 +37,14 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
 const QuarterPoints& ResistingContour::NodesWith(const std::vector<bool>& steps) const {
     bool found = false;
     for (std::size_t i = 0; i < corners_.size(); ++i) {
-        if (steps[i] && !corners_[i]) {
+        if (steps[i] && !searched_[i]) {
             corners_[i] = CornersBetween(*planes_, quarter_[i], quarter_[i + 1]);
+            searched_[i] = true;
             found = true;
         }
     }
     if (found) {
-        std::vector<std::vector<ContourPoint>> corners(corners_.size());
-        for (std::size_t i = 0; i < corners_.size(); ++i) {
-            if (corners_[i]) {
-                corners[i] = *corners_[i];
-            }
-        }
-        nodes_ = MergedNodes(quarter_, corners);
+        nodes_ = MergedNodes(quarter_, corners_);
     }
     return nodes_;
 }
@@ -67,10 +63,7 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
 }
 
 double ResistingContour::EnvelopeFactor(double Mxmin, double Mymin) const {
-    if (range_ != AxialRange::Inside) {
-        return 0;
-    }
-    return column::EnvelopeFactor(*planes_, NodesWith(StepsNearEnvelope(quarter_, Mxmin, Mymin)), Mxmin, Mymin).factor;
+    return EnvelopeFactorAndTouch(Mxmin, Mymin).FSmin;
 }
 
 ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double Mxmin, double Mymin) const {

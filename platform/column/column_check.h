@@ -54,16 +54,17 @@ public:
     EnvelopeTouch EnvelopeFactorAndTouch(double Mxmin, double Mymin) const;
 
 private:
-    AxialRange range_ = AxialRange::Inside;
-    std::vector<ContourPoint> quarter_;
     // The quarter's points with the corners of the steps searched so far, each step
     // searched when a factor first needs it (StepsNearRay, StepsNearEnvelope).
     const QuarterPoints& NodesWith(const std::vector<bool>& steps) const;
 
+    AxialRange range_ = AxialRange::Inside;
+    std::vector<ContourPoint> quarter_;
     double MRdxx_ = 0;
     double MRdyy_ = 0;
     std::optional<PlanesAtN> planes_;
-    mutable std::vector<std::optional<std::vector<ContourPoint>>> corners_;
+    mutable std::vector<std::vector<ContourPoint>> corners_;  // step i's, once searched
+    mutable std::vector<bool> searched_;
     mutable QuarterPoints nodes_;
 };
 

@@ -172,7 +172,7 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
     }
     const auto lowest = std::min_element(norms.begin(), norms.end());
     const ContourPoint& lowestPoint = nodes.points[static_cast<std::size_t>(lowest - norms.begin())];
-    EnvelopeTouch least{*lowest, lowestPoint.direction.theta, lowestPoint};
+    EnvelopeTouch least{*lowest, lowestPoint};
     // Point i, seen from its step towards j: no higher than j, nor than its other
     // neighbour where the norm is smooth through it.
     auto lowestOfItsPiece = [&](int i, int j) {
@@ -210,7 +210,7 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
             const ContourPoint plane = planes.InQuarter(minimum.x);
             const double value = EnvelopeNorm(plane, Mxmin, Mymin);
             if (value < least.factor) {
-                least = {value, minimum.x, plane};
+                least = {value, plane};
             }
         }
     }

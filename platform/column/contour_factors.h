@@ -19,19 +19,18 @@ struct RayCrossing {
 RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My);
 
 // The largest t for which t times the ellipse with semi-axes Mxmin and Mymin lies
-// inside the contour (FSmín), and the direction θ, in the quarter, of the contour's
-// point where it touches.
+// inside the contour (FSmín), and the contour's point, in the quarter, where it
+// touches.
 struct EnvelopeTouch {
     double factor = 0;
-    double theta = 0;
-    ContourPoint plane;  // the contour's point there
+    ContourPoint plane;  // the contour's point there, in the quarter
 };
 EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin);
 
 // The corners are costly and few of them matter: those near where a result lies. Of the
 // quarter's steps between its samples (step i from sample i to i + 1), those whose
 // corners the factor of the moments (Mx, My) may need: the steps the ray crosses, with
-// two on either side; every step where the ray seems to meet no step.
+// one on either side; every step where the ray seems to meet no step.
 std::vector<bool> StepsNearRay(const std::vector<ContourPoint>& samples, double Mx, double My);
 
 // Those whose corners FSmín may need: the steps whose chord comes within a hundredth of
