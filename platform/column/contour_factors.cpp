@@ -143,6 +143,35 @@ double ChordNorm(const ColumnForces& p, const ColumnForces& q, double Mxmin, dou
     return std::hypot(px + t * dx, py + t * dy);
 }
 
+// Half the spread of the three planes that place a smooth least norm, in degrees (some
+// 1.7e-5 rad).
+constexpr double kTouchSpread = 1e-3;
+
+// The contour's point where the norm is least, near `theta` inside the smooth step from
+// theta0 to theta1. The norm is flat there: the search's planes, within 1e-13 of NSd,
+// place its least value to the last digits but its place only to some 1e-5°, which
+// moves the point's moments in their seventh digit with the search's path. The vertex of
+// the parabola through three exact planes kTouchSpread on either side of it places it to
+// some 1e-10 rad whatever the path (their norms' last bits over the spread), and within
+// some 1e-9 rad of the true place (the norm's cubic term over the spread squared).
+ContourPoint TouchNear(const PlanesAtN& planes, double theta, double theta0, double theta1, double Mxmin,
+                       double Mymin) {
+    if (!(theta1 - theta0 > 4 * kTouchSpread)) {
+        return planes.InQuarter(theta);
+    }
+    const double middle = std::clamp(theta, theta0 + kTouchSpread, theta1 - kTouchSpread);
+    const ContourPoint centre = planes.InQuarter(middle);
+    const double before = EnvelopeNorm(planes.InQuarter(middle - kTouchSpread), Mxmin, Mymin);
+    const double after = EnvelopeNorm(planes.InQuarter(middle + kTouchSpread), Mxmin, Mymin);
+    const double at = EnvelopeNorm(centre, Mxmin, Mymin);
+    const double bend = before - 2 * at + after;
+    if (!(bend > 0)) {
+        return centre;  // no curvature above the norms' rounding
+    }
+    const double shift = std::clamp(kTouchSpread * (before - after) / (2 * bend), -kTouchSpread, kTouchSpread);
+    return planes.InQuarter(middle + shift);
+}
+
 // How far above the least norm known a step's chord may come and still be searched: room
 // for a contour that is convex but for its rounding.
 constexpr double kChordMargin = 0.01;
@@ -207,7 +236,7 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
                                                : (theta0 + theta1) / 2;
             const Minimum minimum =
                 BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-7 * length);
-            const ContourPoint plane = planes.InQuarter(minimum.x);
+            const ContourPoint plane = TouchNear(planes, minimum.x, theta0, theta1, Mxmin, Mymin);
             const double value = EnvelopeNorm(plane, Mxmin, Mymin);
             if (value < least.factor) {
                 least = {value, plane};

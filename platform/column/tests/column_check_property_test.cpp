@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -290,6 +291,70 @@ TEST(CheckColumnProperty, CornersSearchedNearTheResultGiveWhatEveryCornerGives) 
         const double expected = EnvelopeFactor(planes, every, Mxmin, Mymin).factor;
         EXPECT_NEAR(lazy.EnvelopeFactor(Mxmin, Mymin), expected, 1e-12 * expected) << at << " envelope";
     }
+}
+
+// Where the envelope's least norm lies inside a smooth piece of the contour the norm is
+// flat there, and the point where it touches is placed by where the norm's slope is 0.
+// Its error is measured apart from the search, on exact planes δ and 2δ on either side:
+// for a norm a·u² + b·u³ about the true place, the differences across the place found,
+// D(δ) = 4aδε + 2bδ³, give its error ε = (8·D(δ) − D(2δ)) / (24·a·δ) to some 1e-12 rad.
+// The point must not hang on the search's path either: with no planes to start from and
+// every corner known, the search goes another way. Placed by the search's least value
+// alone, these points were up to 3.5e-7 rad off, and 5e-7 of the moments apart.
+TEST(CheckColumnProperty, EnvelopeTouchesWhereTheNormIsLeastWhateverTheSearchsPath) {
+    std::mt19937_64 random(20261215);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int smooth = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        ColumnCase in = testing::StartupColumnInput();
+        in.fck = uniform(20, 90);
+        in.hx = uniform(15, 80);
+        in.hy = in.hx * uniform(0.25, 1.5);
+        in.dl = uniform(2.5, 5);
+        in.fi = uniform(10, 32);
+        in.nx = whole(2, 7);
+        in.ny = whole(2, 7);
+        const ColumnSection section(in);
+        const double N = section.values().Nc * uniform(0.05, 0.95);
+        const double Mxmin = N * uniform(0.5, 5);
+        const double Mymin = N * uniform(0.5, 5);
+        const std::string at = "trial " + std::to_string(trial);
+
+        const ResistingContour contour(section, N);
+        const std::optional<ContourPoint> touch = contour.EnvelopeFactorAndTouch(Mxmin, Mymin).touch;
+        ASSERT_TRUE(touch) << at;
+        PlanesAtN planes(section, N);
+        planes.StartFrom(&contour.quarter());
+        const QuarterPoints every = QuarterNodes(planes, contour.quarter());
+        const ColumnForces& p = touch->point.forces;
+        const ColumnForces& q = EnvelopeFactor(PlanesAtN(section, N), every, Mxmin, Mymin).plane.point.forces;
+        const double scale = std::hypot(p.Mx, p.My);
+        EXPECT_NEAR(p.Mx, q.Mx, 1e-9 * scale) << at;
+        EXPECT_NEAR(p.My, q.My, 1e-9 * scale) << at;
+
+        const double theta = touch->direction.theta;
+        constexpr double delta = 0.01;
+        bool nearACorner = false;
+        for (std::size_t i = 0; i < every.points.size(); ++i) {
+            nearACorner = nearACorner || (every.corner[i] && std::fabs(every.points[i].direction.theta - theta) < 3 * delta);
+        }
+        if (nearACorner) {
+            continue;  // the least norm at a corner, or its piece too short to measure
+        }
+        auto norm = [&](double t) {
+            const ColumnForces f = planes.InQuarter(t).point.forces;
+            return std::hypot(f.Mx / Mxmin, f.My / Mymin);
+        };
+        const double D1 = norm(theta + delta) - norm(theta - delta);
+        const double D2 = norm(theta + 2 * delta) - norm(theta - 2 * delta);
+        const double rise = norm(theta + delta) + norm(theta - delta) - 2 * norm(theta);
+        ASSERT_GT(rise, 0) << at;
+        const double error = (8 * D1 - D2) * (delta * std::numbers::pi / 180) / (12 * rise);
+        EXPECT_LT(std::fabs(error), 2e-9) << at << " θ = " << theta;
+        ++smooth;
+    }
+    EXPECT_GE(smooth, 30);
 }
 
 }  // namespace
