@@ -241,17 +241,21 @@ std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direct
     return PlaneAtN(section, direction, N);
 }
 
-PathPoint PlaneNearN(const ColumnSection& section, const Direction& direction, double N, const PathPoint& hint) {
+std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Direction& direction, double N,
+                                    const PathPoint& hint) {
     const DirectionPlanes planes(section, direction);
     const DomainSpan span = DomainSpans(section, direction)[static_cast<int>(hint.domain)];
     const double close = 1e-13 * section.ForceScale();
     if (span.to > span.from && hint.slope > 0) {
         PathPoint near = AxialPointOfPath(hint.domain, std::clamp(hint.parameter, span.from, span.to), planes);
         double slope = hint.slope;
-        for (int step = 0; step < 4; ++step) {
+        for (int step = 0; step < 5; ++step) {
             if (std::fabs(near.forces.N - N) <= close) {
                 near.slope = slope;
                 return WithMoments(near, planes);
+            }
+            if (step == 4) {
+                break;
             }
             const double to = std::clamp(near.parameter - (near.forces.N - N) / slope, span.from, span.to);
             if (!(to != near.parameter)) {
@@ -266,7 +270,7 @@ PathPoint PlaneNearN(const ColumnSection& section, const Direction& direction, d
             near = next;
         }
     }
-    return *PlaneAtN(section, direction, N, &hint);
+    return PlaneAtN(section, direction, N, &hint);
 }
 
 }  // namespace sarvo::column

@@ -201,7 +201,7 @@ ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
 ContourPoint PlanesAtN::NearInQuarter(double theta) const {
     const Direction direction = DirectionOf(section_, theta);
     const PathPoint* hint = HintFor(theta);
-    const ContourPoint found{direction, hint != nullptr ? PlaneNearN(section_, direction, N_, *hint)
+    const ContourPoint found{direction, hint != nullptr ? *PlaneNearN(section_, direction, N_, *hint)
                                                         : *PlaneAtN(section_, direction, N_)};
     last_ = found;
     return found;
@@ -277,10 +277,20 @@ std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N,
         if (i > 0) {
             hint = quarter.back().point;
         }
-        if (i > 1 && quarter[i - 2].point.domain == hint->domain) {
+        if (i > 2 && quarter[i - 2].point.domain == hint->domain && quarter[i - 3].point.domain == hint->domain) {
+            const PathPoint& before = quarter[i - 2].point;
+            const PathPoint& first = quarter[i - 3].point;
+            hint->parameter = 3 * (hint->parameter - before.parameter) + first.parameter;
+            hint->slope = 2 * hint->slope - before.slope;
+        } else if (i > 1 && quarter[i - 2].point.domain == hint->domain) {
             hint->parameter += hint->parameter - quarter[i - 2].point.parameter;
         }
-        const std::optional<PathPoint> point = PlaneAtN(section, direction, N, hint ? &*hint : nullptr);
+        // Between the quarter's ends, whose moments are the section's about its axes, a
+        // sample need only be within 1e-13 of N: what is found from it is found exactly.
+        const bool end = i == 0 || i == steps;
+        const std::optional<PathPoint> point = end || !(hint->slope > 0)
+                                                   ? PlaneAtN(section, direction, N, hint ? &*hint : nullptr)
+                                                   : PlaneNearN(section, direction, N, *hint);
         if (!point) {
             return {};
         }

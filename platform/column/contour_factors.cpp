@@ -35,7 +35,7 @@ public:
             const double theta0 = p.theta;
             const double theta1 = i + 1 < count ? q.theta : q.theta + 360;
             if (a == 0) {
-                Consider(p);
+                Consider(At(p.theta));  // a sample may be within 1e-13 of NSd: its exact plane
             }
             if (Along(p) <= 0 && Along(q) <= 0) {
                 continue;  // behind the origin
@@ -200,8 +200,10 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
         norms[i] = EnvelopeNorm(nodes.points[i], Mxmin, Mymin);
     }
     const auto lowest = std::min_element(norms.begin(), norms.end());
-    const ContourPoint& lowestPoint = nodes.points[static_cast<std::size_t>(lowest - norms.begin())];
-    EnvelopeTouch least{*lowest, lowestPoint};
+    // A sample may be within 1e-13 of NSd: the least point's exact plane.
+    const ContourPoint lowestPoint =
+        planes.InQuarter(nodes.points[static_cast<std::size_t>(lowest - norms.begin())].direction.theta);
+    EnvelopeTouch least{EnvelopeNorm(lowestPoint, Mxmin, Mymin), lowestPoint};
     // Point i, seen from its step towards j: no higher than j, nor than its other
     // neighbour where the norm is smooth through it.
     auto lowestOfItsPiece = [&](int i, int j) {

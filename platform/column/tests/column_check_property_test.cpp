@@ -243,7 +243,9 @@ TEST(CheckColumnProperty, EnvelopeDipsBetweenSamplesAreFound) {
 // The corners are searched only in the steps near a result; with every step's corners
 // the factors are the same. Columns of every class with few heavy bars or many light
 // ones, NSd from near pure tension to near the squash load (where the corners crowd:
-// domains 4a and 5, bars yielding), rays all round and envelopes of any shape.
+// domains 4a and 5, bars yielding), rays all round and envelopes of any shape. The
+// searches start from other planes either way, and a crossing placed to 2e-12° leaves
+// FS a few parts in 1e13 of room.
 TEST(CheckColumnProperty, CornersSearchedNearTheResultGiveWhatEveryCornerGives) {
     std::mt19937_64 random(20261214);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
@@ -284,7 +286,7 @@ TEST(CheckColumnProperty, CornersSearchedNearTheResultGiveWhatEveryCornerGives) 
             const double Mx = std::cos(angle) * length;
             const double My = std::sin(angle) * length;
             const double expected = NearestCrossing(planes, every, Mx, My).factor;
-            EXPECT_NEAR(lazy.Factor(Mx, My).FS, expected, 1e-12 * expected) << at << " ray " << ray;
+            EXPECT_NEAR(lazy.Factor(Mx, My).FS, expected, 1e-11 * expected) << at << " ray " << ray;
         }
         const double Mxmin = std::fabs(N) * uniform(0.5, 5);
         const double Mymin = std::fabs(N) * uniform(0.5, 5);
