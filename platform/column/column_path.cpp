@@ -124,6 +124,12 @@ PathPoint WithMoments(PathPoint point, const DirectionPlanes& planes) {
     return point;
 }
 
+// A plane of the path with its N and moments, found at once.
+PathPoint PointOfPath(Domain domain, double parameter, const DirectionPlanes& planes) {
+    const UltimatePlane plane = PlaneOfDomain(domain, parameter, planes.section(), planes.direction());
+    return {domain, parameter, plane, planes.Forces(plane)};
+}
+
 // The plane between `low` and `high` of one domain whose N meets `N`, where
 // N(low) < N ≤ N(high): Brent's root search on the domain's parameter, to its last bits,
 // so that the plane kept, the first whose N reaches `N`, is as near as a double allows.
@@ -249,10 +255,15 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
     if (span.to > span.from && hint.slope > 0) {
         PathPoint near = AxialPointOfPath(hint.domain, std::clamp(hint.parameter, span.from, span.to), planes);
         double slope = hint.slope;
+        // The plane that is likely the last has its moments found with its N: how much
+        // each step cut the error foretells the next, a hundredth before any is seen.
+        double fall = 1e-2;
+        bool withMoments = false;
         for (int step = 0; step < 5; ++step) {
-            if (std::fabs(near.forces.N - N) <= close) {
+            const double error = std::fabs(near.forces.N - N);
+            if (error <= close) {
                 near.slope = slope;
-                return WithMoments(near, planes);
+                return withMoments ? near : WithMoments(near, planes);
             }
             if (step == 4) {
                 break;
@@ -261,11 +272,13 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
             if (!(to != near.parameter)) {
                 break;
             }
-            const PathPoint next = AxialPointOfPath(hint.domain, to, planes);
+            withMoments = error * fall <= close;
+            const PathPoint next = withMoments ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
             const double secant = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
             if (!(secant > 0)) {
                 break;
             }
+            fall = std::fabs(next.forces.N - N) / error;
             slope = secant;
             near = next;
         }
