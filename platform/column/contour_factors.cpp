@@ -70,7 +70,11 @@ private:
     }
     double Across(const RoundMoments& p) const { return p.Mx * ry_ - p.My * rx_; }
     double Along(const RoundMoments& p) const { return p.Mx * rx_ + p.My * ry_; }
-    double Gap(const RoundMoments& p) const { return std::fabs(Across(p)) / std::max(std::hypot(p.Mx, p.My), 1e-300); }
+    // The sine of the angle a point leaves the ray, squared: the order is all it is for.
+    double Gap(const RoundMoments& p) const {
+        const double across = Across(p);
+        return across * across / std::max(p.Mx * p.Mx + p.My * p.My, 1e-300);
+    }
 
     void Consider(const RoundMoments& p) {
         const double along = Along(p);
@@ -127,7 +131,9 @@ private:
 
 // The envelope's norm of a contour point: 1 on the ellipse, t on t times it.
 double EnvelopeNorm(const ContourPoint& p, double Mxmin, double Mymin) {
-    return std::hypot(p.point.forces.Mx / Mxmin, p.point.forces.My / Mymin);
+    const double x = p.point.forces.Mx / Mxmin;
+    const double y = p.point.forces.My / Mymin;
+    return std::sqrt(x * x + y * y);
 }
 
 // The least envelope norm on the chord between two contour points: the contour is
@@ -140,7 +146,9 @@ double ChordNorm(const ColumnForces& p, const ColumnForces& q, double Mxmin, dou
     const double dy = q.My / Mymin - py;
     const double chord = dx * dx + dy * dy;
     const double t = chord > 0 ? std::clamp(-(px * dx + py * dy) / chord, 0.0, 1.0) : 0.0;
-    return std::hypot(px + t * dx, py + t * dy);
+    const double x = px + t * dx;
+    const double y = py + t * dy;
+    return std::sqrt(x * x + y * y);
 }
 
 // Half the spread of the three planes that place a smooth least norm, in degrees (some
@@ -225,9 +233,10 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
             !fallsFromStart && lowestOfItsPiece(i + 1, i) && (inside = f(theta1 - probe)) < norms[i + 1];
         if (fallsFromStart || fallsFromEnd) {
             // Inside the step the norm is smooth, so near its least value it grows as the
-            // square of the distance to it: a place known to 1e-7 of the step (some 4e-9
-            // rad) gives the value to the last bits of a double. The search starts where
-            // the parabola with the slope just probed and both ends' values is least.
+            // square of the distance to it: a place known to 1e-5 of the step (some 4e-7
+            // rad), which TouchNear then places to some 1e-10 rad, gives the value to the
+            // last bits of a double. The search starts where the parabola with the slope
+            // just probed and both ends' values is least.
             const double length = theta1 - theta0;
             const double slope = fallsFromStart ? (inside - norms[i]) / probe : (norms[i + 1] - inside) / probe;
             const double rise = norms[i + 1] - norms[i];
@@ -237,7 +246,7 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
                                                                  : theta1 - slope / (2 * curvature))
                                                : (theta0 + theta1) / 2;
             const Minimum minimum =
-                BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-7 * length);
+                BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-5 * length);
             const ContourPoint plane = TouchNear(planes, minimum.x, theta0, theta1, Mxmin, Mymin);
             const double value = EnvelopeNorm(plane, Mxmin, Mymin);
             if (value < least.factor) {
