@@ -7,6 +7,13 @@
 
 namespace sarvo::column {
 
+namespace {
+
+// The samples found at once: every 10°.
+constexpr int kCoarseStride = 4;
+
+}  // namespace
+
 ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
     const ColumnValues& v = section.values();
     // A sum over the bars at pure tension may miss −As·fyd in its last bits.
@@ -16,35 +23,89 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
         return;
     }
     // At an end, the plane of pure tension or pure compression for every direction.
-    quarter_ = QuarterContour(section, std::clamp(NSd, v.Nt, v.Nc), kQuarterSteps);
-    if (quarter_.empty()) {
+    const double N = std::clamp(NSd, v.Nt, v.Nc);
+    if (std::fabs(NSd - v.Nt) <= tolerance || std::fabs(NSd - v.Nc) <= tolerance) {
+        quarter_ = QuarterContour(section, N, kQuarterSteps);
+        range_ = quarter_.empty() ? AxialRange::Outside : AxialRange::AtAnEnd;
+        return;
+    }
+    const std::vector<ContourPoint> coarse = QuarterContour(section, N, kQuarterSteps, kCoarseStride);
+    if (coarse.empty()) {
         range_ = AxialRange::Outside;  // values a double cannot follow along the path
         return;
     }
-    if (std::fabs(NSd - v.Nt) <= tolerance || std::fabs(NSd - v.Nc) <= tolerance) {
-        range_ = AxialRange::AtAnEnd;
-        return;
+    quarter_.resize(kQuarterSteps + 1);
+    found_.resize(kQuarterSteps + 1);
+    for (std::size_t k = 0; k < coarse.size(); ++k) {
+        const std::size_t i = std::min<std::size_t>(k * kCoarseStride, kQuarterSteps);
+        quarter_[i] = coarse[k];
+        found_[i] = true;
     }
     MRdxx_ = quarter_.front().point.forces.Mx;
     MRdyy_ = quarter_.back().point.forces.My;
-    planes_.emplace(section, NSd);
+    planes_.emplace(section, N);
     corners_.resize(quarter_.size() - 1);
     searched_.resize(quarter_.size() - 1);
-    nodes_ = MergedNodes(quarter_, {});
+    nodes_ = MergedNodes(quarter_, {}, &found_);
+    merged_ = true;
     planes_->StartFrom(&nodes_.points);
 }
 
-const QuarterPoints& ResistingContour::NodesWith(const std::vector<bool>& steps) const {
-    bool found = false;
-    for (std::size_t i = 0; i < corners_.size(); ++i) {
-        if (steps[i] && !searched_[i]) {
-            corners_[i] = CornersBetween(*planes_, quarter_[i], quarter_[i + 1]);
-            searched_[i] = true;
-            found = true;
+std::vector<int> ResistingContour::Known() const {
+    std::vector<int> known;
+    for (std::size_t i = 0; i < found_.size(); ++i) {
+        if (found_[i]) {
+            known.push_back(static_cast<int>(i));
         }
     }
-    if (found) {
-        nodes_ = MergedNodes(quarter_, corners_);
+    return known;
+}
+
+void ResistingContour::FindBetween(int from, int to) const {
+    const int last = static_cast<int>(found_.size()) - 1;
+    for (int i = std::max(from + 1, 0); i < std::min(to, last + 1); ++i) {
+        if (found_[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        // The quarter's ends are always found.
+        int below = i - 1;
+        while (!found_[static_cast<std::size_t>(below)]) {
+            --below;
+        }
+        int above = i + 1;
+        while (!found_[static_cast<std::size_t>(above)]) {
+            ++above;
+        }
+        // Between two samples found, with N inside its range: a plane that the path of any
+        // direction holds.
+        quarter_[static_cast<std::size_t>(i)] =
+            SampleBetween(planes_->section(), planes_->N(), i, kQuarterSteps, quarter_[static_cast<std::size_t>(below)],
+                          below, quarter_[static_cast<std::size_t>(above)], above)
+                .value();
+        found_[static_cast<std::size_t>(i)] = true;
+        merged_ = false;
+    }
+}
+
+const std::vector<ContourPoint>& ResistingContour::quarter() const {
+    if (range_ == AxialRange::Inside) {
+        FindBetween(0, kQuarterSteps);
+    }
+    return quarter_;
+}
+
+const QuarterPoints& ResistingContour::NodesWith(const std::vector<bool>& steps) const {
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+        if (steps[i] && !searched_[i]) {
+            FindBetween(static_cast<int>(i) - 1, static_cast<int>(i) + 2);
+            corners_[i] = CornersBetween(*planes_, quarter_[i], quarter_[i + 1]);
+            searched_[i] = true;
+            merged_ = false;
+        }
+    }
+    if (!merged_) {
+        nodes_ = MergedNodes(quarter_, corners_, &found_);
+        merged_ = true;
     }
     return nodes_;
 }
@@ -53,7 +114,38 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    const RayCrossing crossing = NearestCrossing(*planes_, NodesWith(StepsNearRay(quarter_, Mx, My)), Mx, My);
+    // The samples of the steps the ray crosses, down to single steps, and the corners of
+    // those and of one step on either side: the steps its crossing's searches work in.
+    std::vector<bool> steps(corners_.size(), false);
+    for (;;) {
+        const std::vector<int> known = Known();
+        const std::vector<bool> crossed = StepsCrossedByRay(quarter_, known, Mx, My);
+        bool any = false;
+        bool found = false;
+        for (std::size_t j = 0; j < crossed.size(); ++j) {
+            if (!crossed[j]) {
+                continue;
+            }
+            any = true;
+            if (known[j + 1] - known[j] > 1) {
+                FindBetween(known[j], known[j + 1]);
+                found = true;
+            } else if (!found) {
+                for (int k = std::max(known[j] - 1, 0); k <= std::min(known[j] + 1, kQuarterSteps - 1); ++k) {
+                    steps[static_cast<std::size_t>(k)] = true;
+                }
+            }
+        }
+        if (!any) {
+            steps.assign(steps.size(), true);  // the ray seems to meet no step: every one
+            break;
+        }
+        if (!found) {
+            break;
+        }
+        steps.assign(steps.size(), false);
+    }
+    const RayCrossing crossing = NearestCrossing(*planes_, NodesWith(steps), Mx, My);
     Resistance resistance;
     resistance.FS = crossing.factor;
     if (crossing.factor > 0) {
@@ -70,8 +162,26 @@ ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double 
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    const column::EnvelopeTouch found =
-        column::EnvelopeFactor(*planes_, NodesWith(StepsNearEnvelope(quarter_, Mxmin, Mymin)), Mxmin, Mymin);
+    // The samples of the steps where FSmín may lie, down to single steps, and their corners.
+    std::vector<bool> steps(corners_.size(), false);
+    for (;;) {
+        const std::vector<int> known = Known();
+        const std::vector<bool> near = StepsNearEnvelope(quarter_, known, Mxmin, Mymin);
+        bool found = false;
+        for (std::size_t j = 0; j < near.size(); ++j) {
+            if (near[j] && known[j + 1] - known[j] > 1) {
+                FindBetween(known[j], known[j + 1]);
+                found = true;
+            }
+        }
+        if (!found) {
+            for (std::size_t j = 0; j < near.size(); ++j) {
+                steps[static_cast<std::size_t>(known[j])] = near[j];
+            }
+            break;
+        }
+    }
+    const column::EnvelopeTouch found = column::EnvelopeFactor(*planes_, NodesWith(steps), Mxmin, Mymin);
     return {found.factor, found.plane};
 }
 

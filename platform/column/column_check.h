@@ -29,8 +29,9 @@ public:
     ResistingContour& operator=(const ResistingContour&) = delete;
 
     AxialRange range() const { return range_; }
-    // The planes of the quarter's kQuarterSteps steps; none beyond [Nt, Nc].
-    const std::vector<ContourPoint>& quarter() const { return quarter_; }
+    // The planes of the quarter's kQuarterSteps steps; none beyond [Nt, Nc]. The factors
+    // find only the samples they need; this finds the others.
+    const std::vector<ContourPoint>& quarter() const;
     double MRdxx() const { return MRdxx_; }  // the contour's Mx at θ = 0
     double MRdyy() const { return MRdyy_; }  // its My at θ = 90
 
@@ -54,17 +55,24 @@ public:
     EnvelopeTouch EnvelopeFactorAndTouch(double Mxmin, double Mymin) const;
 
 private:
+    // The indices of the samples found so far, in order.
+    std::vector<int> Known() const;
+    // Every sample between samples `from` and `to` found.
+    void FindBetween(int from, int to) const;
     // The quarter's points with the corners of the steps searched so far, each step
-    // searched when a factor first needs it (StepsNearRay, StepsNearEnvelope).
+    // searched, its samples found, when a factor first needs it.
     const QuarterPoints& NodesWith(const std::vector<bool>& steps) const;
 
     AxialRange range_ = AxialRange::Inside;
-    std::vector<ContourPoint> quarter_;
+    // Every kCoarseStride-th sample is found at once, the others where a factor needs them.
+    mutable std::vector<ContourPoint> quarter_;
+    mutable std::vector<bool> found_;
     double MRdxx_ = 0;
     double MRdyy_ = 0;
     std::optional<PlanesAtN> planes_;
     mutable std::vector<std::vector<ContourPoint>> corners_;  // step i's, once searched
     mutable std::vector<bool> searched_;
+    mutable bool merged_ = false;  // whether nodes_ holds every sample found
     mutable QuarterPoints nodes_;
 };
 

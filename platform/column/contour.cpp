@@ -231,7 +231,7 @@ std::vector<ContourPoint> CornersBetween(const PlanesAtN& planes, const ContourP
 }
 
 QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
-                          const std::vector<std::vector<ContourPoint>>& cornersOfSteps) {
+                          const std::vector<std::vector<ContourPoint>>& cornersOfSteps, const std::vector<bool>* known) {
     std::vector<ContourPoint> corners;
     for (const std::vector<ContourPoint>& step : cornersOfSteps) {
         corners.insert(corners.end(), step.begin(), step.end());
@@ -250,6 +250,9 @@ QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
         nodes.corner.push_back(corner);
     };
     for (std::size_t i = 0; i < samples.size(); ++i) {
+        if (known != nullptr && !(*known)[i]) {
+            continue;
+        }
         for (; next < corners.size() && before(corners[next], samples[i]); ++next) {
             add(corners[next], true);
         }
@@ -266,37 +269,71 @@ QuarterPoints QuarterNodes(const PlanesAtN& planes, const std::vector<ContourPoi
     return MergedNodes(samples, corners);
 }
 
-std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps) {
+namespace {
+
+double QuarterTheta(int i, int steps) { return i == steps ? 90.0 : 90.0 * i / steps; }
+
+// The plane of the quarter's sample i from a hint: within 1e-13 of N between the
+// quarter's ends, whose moments are the section's about its axes and are found exactly;
+// what is found from a sample is found exactly.
+std::optional<ContourPoint> Sample(const ColumnSection& section, double N, int i, int steps,
+                                   const std::optional<PathPoint>& hint) {
+    const Direction direction = DirectionOf(section, QuarterTheta(i, steps));
+    const bool end = i == 0 || i == steps;
+    const std::optional<PathPoint> point = end || !hint || !(hint->slope > 0)
+                                               ? PlaneAtN(section, direction, N, hint ? &*hint : nullptr)
+                                               : PlaneNearN(section, direction, N, *hint);
+    if (!point) {
+        return std::nullopt;
+    }
+    return ContourPoint{direction, *point};
+}
+
+}  // namespace
+
+std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps, int stride) {
     std::vector<ContourPoint> quarter;
-    quarter.reserve(static_cast<std::size_t>(steps + 1));
-    for (int i = 0; i <= steps; ++i) {
-        const Direction direction = DirectionOf(section, i == steps ? 90.0 : 90.0 * i / steps);
+    quarter.reserve(static_cast<std::size_t>(steps / stride + 1));
+    for (int i = 0; i <= steps; i += stride) {
         // The search starts from the last plane, carried on along the line through the
         // last two where they are of one domain: the parameter is smooth in θ there.
         std::optional<PathPoint> hint;
-        if (i > 0) {
+        const std::size_t k = quarter.size();
+        if (k > 0) {
             hint = quarter.back().point;
         }
-        if (i > 2 && quarter[i - 2].point.domain == hint->domain && quarter[i - 3].point.domain == hint->domain) {
-            const PathPoint& before = quarter[i - 2].point;
-            const PathPoint& first = quarter[i - 3].point;
+        if (k > 2 && quarter[k - 2].point.domain == hint->domain && quarter[k - 3].point.domain == hint->domain) {
+            const PathPoint& before = quarter[k - 2].point;
+            const PathPoint& first = quarter[k - 3].point;
             hint->parameter = 3 * (hint->parameter - before.parameter) + first.parameter;
             hint->slope = 2 * hint->slope - before.slope;
-        } else if (i > 1 && quarter[i - 2].point.domain == hint->domain) {
-            hint->parameter += hint->parameter - quarter[i - 2].point.parameter;
+        } else if (k > 1 && quarter[k - 2].point.domain == hint->domain) {
+            hint->parameter += hint->parameter - quarter[k - 2].point.parameter;
         }
-        // Between the quarter's ends, whose moments are the section's about its axes, a
-        // sample need only be within 1e-13 of N: what is found from it is found exactly.
-        const bool end = i == 0 || i == steps;
-        const std::optional<PathPoint> point = end || !(hint->slope > 0)
-                                                   ? PlaneAtN(section, direction, N, hint ? &*hint : nullptr)
-                                                   : PlaneNearN(section, direction, N, *hint);
+        const std::optional<ContourPoint> point = Sample(section, N, i, steps, hint);
         if (!point) {
             return {};
         }
-        quarter.push_back({direction, *point});
+        quarter.push_back(*point);
+        if (i < steps && i + stride > steps) {
+            i = steps - stride;  // the quarter's end, whatever the stride
+        }
     }
     return quarter;
+}
+
+std::optional<ContourPoint> SampleBetween(const ColumnSection& section, double N, int i, int steps,
+                                          const ContourPoint& below, int belowIndex, const ContourPoint& above,
+                                          int aboveIndex) {
+    // The search starts on the line between the samples on either side where they are of
+    // one domain, from the nearer of them where not.
+    const double f = static_cast<double>(i - belowIndex) / (aboveIndex - belowIndex);
+    PathPoint hint = f <= 0.5 ? below.point : above.point;
+    if (below.point.domain == above.point.domain) {
+        hint.parameter = below.point.parameter + (above.point.parameter - below.point.parameter) * f;
+        hint.slope = below.point.slope + (above.point.slope - below.point.slope) * f;
+    }
+    return Sample(section, N, i, steps, hint);
 }
 
 std::vector<ContourPoint> MirroredContour(const std::vector<ContourPoint>& quarter, int stride) {

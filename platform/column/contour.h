@@ -23,9 +23,15 @@ struct ContourPoint {
 // Steps of the quarter that the checks sample: every 2.5°.
 inline constexpr int kQuarterSteps = 36;
 
-// The contour at N in `steps` equal steps of θ from 0 to 90, both included; empty when N
+// The contour at N in `steps` equal steps of θ from 0 to 90, both included, every
+// `stride`-th of them (and the last); empty when N lies beyond [Nt, Nc].
+std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps, int stride = 1);
+
+// Sample i of those `steps`, from the samples known on either side of it; none where N
 // lies beyond [Nt, Nc].
-std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps);
+std::optional<ContourPoint> SampleBetween(const ColumnSection& section, double N, int i, int steps,
+                                          const ContourPoint& below, int belowIndex, const ContourPoint& above,
+                                          int aboveIndex);
 
 // The whole contour from a quarter's points in order from θ = 0 to θ = 90, both
 // included: every `stride`-th point and its mirror images, in order of θ from 0 and
@@ -101,7 +107,9 @@ std::vector<ContourPoint> CornersBetween(const PlanesAtN& planes, const ContourP
 
 // The samples with the corners of the steps searched: `corners[i]` lie between samples i
 // and i + 1, and a step not searched has none. With every step searched, QuarterNodes.
+// Where `known` is given, the samples it does not mark are not yet found, and left out.
 QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
-                          const std::vector<std::vector<ContourPoint>>& corners);
+                          const std::vector<std::vector<ContourPoint>>& corners,
+                          const std::vector<bool>* known = nullptr);
 
 }  // namespace sarvo::column

@@ -257,18 +257,16 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
     return least;
 }
 
-std::vector<bool> StepsNearRay(const std::vector<ContourPoint>& samples, double Mx, double My) {
-    const int steps = static_cast<int>(samples.size()) - 1;
-    std::vector<bool> near(static_cast<std::size_t>(std::max(steps, 0)), false);
-    if (steps < 1) {
-        return near;
-    }
+std::vector<bool> StepsCrossedByRay(const std::vector<ContourPoint>& samples, const std::vector<int>& known, double Mx,
+                                    double My) {
+    const int steps = static_cast<int>(known.size()) - 1;
+    std::vector<bool> crossed(static_cast<std::size_t>(std::max(steps, 0)), false);
     const double length = std::hypot(Mx, My);
     const double rx = Mx / length;
     const double ry = My / length;
     // A step of the quarter is crossed where one of its four mirror images is: the image
     // by (sx, sy) is the ray mirrored by them met by the step itself.
-    auto crossed = [&](const ColumnForces& p, const ColumnForces& q) {
+    auto crosses = [&](const ColumnForces& p, const ColumnForces& q) {
         for (const double sx : {1.0, -1.0}) {
             for (const double sy : {1.0, -1.0}) {
                 const double ax = sx * rx;
@@ -285,36 +283,27 @@ std::vector<bool> StepsNearRay(const std::vector<ContourPoint>& samples, double 
         }
         return false;
     };
-    bool any = false;
-    for (int i = 0; i < steps; ++i) {
-        if (crossed(samples[i].point.forces, samples[i + 1].point.forces)) {
-            any = true;
-            // The steps beside it; beyond the quarter's ends they are its own mirror images.
-            for (int k = std::max(i - 1, 0); k <= std::min(i + 1, steps - 1); ++k) {
-                near[static_cast<std::size_t>(k)] = true;
-            }
-        }
+    for (int j = 0; j < steps; ++j) {
+        crossed[static_cast<std::size_t>(j)] =
+            crosses(samples[static_cast<std::size_t>(known[j])].point.forces,
+                    samples[static_cast<std::size_t>(known[j + 1])].point.forces);
     }
-    if (!any) {
-        near.assign(near.size(), true);
-    }
-    return near;
+    return crossed;
 }
 
-std::vector<bool> StepsNearEnvelope(const std::vector<ContourPoint>& samples, double Mxmin, double Mymin) {
-    const int steps = static_cast<int>(samples.size()) - 1;
+std::vector<bool> StepsNearEnvelope(const std::vector<ContourPoint>& samples, const std::vector<int>& known,
+                                    double Mxmin, double Mymin) {
+    const int steps = static_cast<int>(known.size()) - 1;
     std::vector<bool> near(static_cast<std::size_t>(std::max(steps, 0)), false);
-    if (steps < 1) {
-        return near;
-    }
     double least = std::numeric_limits<double>::infinity();
-    for (const ContourPoint& p : samples) {
-        least = std::min(least, EnvelopeNorm(p, Mxmin, Mymin));
+    for (const int i : known) {
+        least = std::min(least, EnvelopeNorm(samples[static_cast<std::size_t>(i)], Mxmin, Mymin));
     }
-    for (int i = 0; i < steps; ++i) {
-        const double nearest = ChordNorm(samples[i].point.forces, samples[i + 1].point.forces, Mxmin, Mymin);
+    for (int j = 0; j < steps; ++j) {
+        const double nearest = ChordNorm(samples[static_cast<std::size_t>(known[j])].point.forces,
+                                         samples[static_cast<std::size_t>(known[j + 1])].point.forces, Mxmin, Mymin);
         // Not finite, or near the least: searched.
-        near[static_cast<std::size_t>(i)] = !(std::isfinite(least) && nearest > least * (1 + kChordMargin));
+        near[static_cast<std::size_t>(j)] = !(std::isfinite(least) && nearest > least * (1 + kChordMargin));
     }
     return near;
 }

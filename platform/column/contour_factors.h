@@ -27,16 +27,18 @@ struct EnvelopeTouch {
 };
 EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes, double Mxmin, double Mymin);
 
-// The corners are costly and few of them matter: those near where a result lies. Of the
-// quarter's steps between its samples (step i from sample i to i + 1), those whose
-// corners the factor of the moments (Mx, My) may need: the steps the ray crosses, with
-// one on either side; every step where the ray seems to meet no step.
-std::vector<bool> StepsNearRay(const std::vector<ContourPoint>& samples, double Mx, double My);
+// The corners are costly and few of them matter: those near where a result lies; and
+// the samples too are found where a result needs them. Of the steps between the samples
+// known (step j from sample known[j] to known[j + 1]), those that the ray through (Mx, My)
+// crosses, as one of its mirror images.
+std::vector<bool> StepsCrossedByRay(const std::vector<ContourPoint>& samples, const std::vector<int>& known, double Mx,
+                                    double My);
 
-// Those whose corners FSmín may need: the steps whose chord comes within a hundredth of
-// the samples' least envelope norm. The contour is convex, so between two samples it
-// lies beyond their chord, and a step whose chord stays farther out holds no point
-// nearer than the samples' least; every step where the norms are not finite.
-std::vector<bool> StepsNearEnvelope(const std::vector<ContourPoint>& samples, double Mxmin, double Mymin);
+// Those where FSmín may lie: the steps whose chord comes within a hundredth of the known
+// samples' least envelope norm. The contour is convex, so between two samples it lies
+// beyond their chord, and a step whose chord stays farther out holds no point nearer than
+// the samples' least; every step where the norms are not finite.
+std::vector<bool> StepsNearEnvelope(const std::vector<ContourPoint>& samples, const std::vector<int>& known,
+                                    double Mxmin, double Mymin);
 
 }  // namespace sarvo::column
