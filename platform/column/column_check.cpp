@@ -149,7 +149,7 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
     Resistance resistance;
     resistance.FS = crossing.factor;
     if (crossing.factor > 0) {
-        resistance.resisting = planes_->At(crossing.theta);
+        resistance.resisting = crossing.plane;
     }
     return resistance;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/numbers/root_finding.h"
 
@@ -62,7 +63,7 @@ public:
     }
 
     double Factor() const { return std::isinf(nearest_) ? 0 : nearest_ / length_; }
-    double theta() const { return nearestTheta_; }
+    const std::optional<ContourPoint>& plane() const { return nearestPlane_; }
 
 private:
     static RoundMoments MomentsOf(const ContourPoint& p) {
@@ -76,17 +77,17 @@ private:
         return across * across / std::max(p.Mx * p.Mx + p.My * p.My, 1e-300);
     }
 
-    void Consider(const RoundMoments& p) {
-        const double along = Along(p);
+    void Consider(const ContourPoint& p) {
+        const double along = Along(MomentsOf(p));
         if (along > 0 && along < nearest_) {
             nearest_ = along;
-            nearestTheta_ = p.theta;
+            nearestPlane_ = p;
         }
     }
 
     // The steps of the searches on θ take planes whose N is within 1e-13 of the forces'
     // scale of NSd; the plane a search ends on is found exactly.
-    RoundMoments At(double theta) const { return MomentsOf(contour_.At(theta)); }
+    ContourPoint At(double theta) const { return contour_.At(theta); }
     RoundMoments Near(double theta) const { return MomentsOf(contour_.NearAt(theta)); }
 
     // Its steps' planes are within 1e-13, so θ's last bits are noise: the crossing is
@@ -112,13 +113,13 @@ private:
         if (depth > 0) {
             return;
         }
-        const RoundMoments bottom = At(lowest);
+        const ContourPoint bottom = At(lowest);
         if (depth == 0) {
             Consider(bottom);
             return;
         }
-        Solve(theta0, lowest, Across(p), Across(bottom));
-        Solve(lowest, theta1, Across(bottom), Across(q));
+        Solve(theta0, lowest, Across(p), Across(MomentsOf(bottom)));
+        Solve(lowest, theta1, Across(MomentsOf(bottom)), Across(q));
     }
 
     const PlanesAtN& contour_;
@@ -126,7 +127,7 @@ private:
     double rx_;
     double ry_;
     double nearest_ = std::numeric_limits<double>::infinity();
-    double nearestTheta_ = 0;
+    std::optional<ContourPoint> nearestPlane_;
 };
 
 // The envelope's norm of a contour point: 1 on the ellipse, t on t times it.
@@ -189,7 +190,7 @@ constexpr double kChordMargin = 0.01;
 RayCrossing NearestCrossing(const PlanesAtN& planes, const QuarterPoints& nodes, double Mx, double My) {
     RayOnContour ray(planes, Mx, My);
     ray.Search(MirroredMoments(nodes.points));
-    return {ray.Factor(), ray.theta()};
+    return {ray.Factor(), ray.plane()};
 }
 
 // The largest t for which t times the ellipse lies inside the contour: the least

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/column/contour.h"
 
 // The two factors of a column's check on its contour at N, exact to the last digits:
@@ -10,8 +12,8 @@
 namespace sarvo::column {
 
 struct RayCrossing {
-    double factor = 0;  // 0 where the ray meets no contour
-    double theta = 0;   // the direction of the plane it meets
+    double factor = 0;                  // 0 where the ray meets no contour
+    std::optional<ContourPoint> plane;  // the plane it meets, found exactly
 };
 
 // The nearest crossing of the ray through (Mx, My), not both 0, with the contour whose
