@@ -248,7 +248,7 @@ std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direct
 }
 
 std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Direction& direction, double N,
-                                    const PathPoint& hint) {
+                                    const PathPoint& hint, bool withMoments) {
     const DirectionPlanes planes(section, direction);
     const DomainSpan span = DomainSpans(section, direction)[static_cast<int>(hint.domain)];
     const double close = 1e-13 * section.ForceScale();
@@ -258,12 +258,12 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
         // The plane that is likely the last has its moments found with its N: how much
         // each step cut the error foretells the next, a hundredth before any is seen.
         double fall = 1e-2;
-        bool withMoments = false;
+        bool momentsFound = false;
         for (int step = 0; step < 5; ++step) {
             const double error = std::fabs(near.forces.N - N);
             if (error <= close) {
                 near.slope = slope;
-                return withMoments ? near : WithMoments(near, planes);
+                return momentsFound || !withMoments ? near : WithMoments(near, planes);
             }
             if (step == 4) {
                 break;
@@ -272,8 +272,8 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
             if (!(to != near.parameter)) {
                 break;
             }
-            withMoments = error * fall <= close;
-            const PathPoint next = withMoments ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
+            momentsFound = withMoments && error * fall <= close;
+            const PathPoint next = momentsFound ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
             const double secant = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
             if (!(secant > 0)) {
                 break;
@@ -283,7 +283,7 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
             near = next;
         }
     }
-    return PlaneAtN(section, direction, N, &hint);
+    return PlaneAtN(section, direction, N, &hint, withMoments);
 }
 
 }  // namespace sarvo::column

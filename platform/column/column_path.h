@@ -66,9 +66,10 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
 // The plane whose N is N to within 1e-13 of the section's forces, from a nearby
 // direction's plane (`hint`) by Newton's steps in its domain: for the steps of a search
 // on θ, whose last plane is then found exactly. Falls back on PlaneAtN where the steps
-// do not settle in the hint's domain: none where N lies beyond [Nt, Nc].
+// do not settle in the hint's domain: none where N lies beyond [Nt, Nc]. Without
+// `withMoments` the plane's Mx and My are left 0, as for PlaneAtN.
 std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Direction& direction, double N,
-                                    const PathPoint& hint);
+                                    const PathPoint& hint, bool withMoments = true);
 
 // The same, where a plane of `domain` at `parameter` has an N close to `N` (a corner's,
 // found on its own): the search starts from a bracket of its nearest neighbours, widened

@@ -83,8 +83,9 @@ public:
                 if (da == db && BarThreshold(a.point.domain, bar, threshold, a.direction.theta, b.direction.theta, found)) {
                     continue;
                 }
+                // The search's steps take planes within 1e-13 of NSd; the corner's is exact.
                 auto g = [&](double theta) {
-                    return BarStrain(FieldOfPoint(contour_.InQuarter(theta, false)), bar) - threshold;
+                    return BarStrain(FieldOfPoint(contour_.NearInQuarter(theta, false)), bar) - threshold;
                 };
                 Root(g, a.direction.theta, b.direction.theta, sa - threshold, sb - threshold, found);
             }
@@ -198,11 +199,11 @@ ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
     return found;
 }
 
-ContourPoint PlanesAtN::NearInQuarter(double theta) const {
+ContourPoint PlanesAtN::NearInQuarter(double theta, bool withMoments) const {
     const Direction direction = DirectionOf(section_, theta);
     const PathPoint* hint = HintFor(theta);
-    const ContourPoint found{direction, hint != nullptr ? *PlaneNearN(section_, direction, N_, *hint)
-                                                        : *PlaneAtN(section_, direction, N_)};
+    const ContourPoint found{direction, hint != nullptr ? *PlaneNearN(section_, direction, N_, *hint, withMoments)
+                                                        : *PlaneAtN(section_, direction, N_, nullptr, withMoments)};
     last_ = found;
     return found;
 }

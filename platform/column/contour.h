@@ -72,7 +72,7 @@ public:
     ContourPoint InQuarter(double theta, bool withMoments = true) const;
     // The plane of θ with N within 1e-13 of the forces' scale of N (PlaneNearN): for the
     // steps of a search whose last plane is then found exactly.
-    ContourPoint NearInQuarter(double theta) const;
+    ContourPoint NearInQuarter(double theta, bool withMoments = true) const;
     ContourPoint NearAt(double theta) const;
     // The plane of θ, found from a plane of `domain` at `parameter` whose N is close to N.
     ContourPoint InQuarterNear(double theta, Domain domain, double parameter) const;
