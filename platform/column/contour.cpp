@@ -58,7 +58,8 @@ double BarStrain(const StrainField& field, const Bar& bar) { return field.e0 + f
 StrainField FieldOfPoint(const ContourPoint& p) { return FieldOf(p.point.plane, p.direction); }
 
 // A corner can be the contour's nearest point to the origin or to the ellipse, or where
-// it meets a ray: each is found on θ and added as a point.
+// it meets a ray: each is found on θ and added as a point, its plane within 1e-13 of N
+// like the samples' (what is found from it is found exactly).
 class Corners {
 public:
     explicit Corners(const PlanesAtN& contour) : contour_(contour) {}
@@ -126,7 +127,7 @@ private:
         if (!bracketed) {
             return false;
         }
-        found.push_back(contour_.InQuarterNear(theta, domain, lastParameter));
+        found.push_back(contour_.NearInQuarterNear(theta, domain, lastParameter));
         return true;
     }
 
@@ -159,7 +160,7 @@ private:
             }
             parameter = spans[domain].from;
         }
-        found.push_back(contour_.InQuarterNear(theta, static_cast<Domain>(domain), parameter));
+        found.push_back(contour_.NearInQuarterNear(theta, static_cast<Domain>(domain), parameter));
     }
 
     template <typename G>
@@ -167,7 +168,7 @@ private:
         if (!((g0 < 0 && g1 > 0) || (g0 > 0 && g1 < 0))) {
             return;  // at a sampled point itself, or lost in rounding
         }
-        found.push_back(contour_.InQuarter(BracketedRoot(g, theta0, theta1, g0, g1, kThetaTolerance)));
+        found.push_back(contour_.NearInQuarter(BracketedRoot(g, theta0, theta1, g0, g1, kThetaTolerance)));
     }
 
     const PlanesAtN& contour_;
@@ -216,6 +217,19 @@ ContourPoint PlanesAtN::NearAt(double theta) const {
 ContourPoint PlanesAtN::InQuarterNear(double theta, Domain domain, double parameter) const {
     const Direction direction = DirectionOf(section_, theta);
     const ContourPoint found{direction, *PlaneAtNNear(section_, direction, N_, domain, parameter)};
+    last_ = found;
+    return found;
+}
+
+ContourPoint PlanesAtN::NearInQuarterNear(double theta, Domain domain, double parameter) const {
+    const PathPoint* known = HintFor(theta);
+    if (known == nullptr || known->domain != domain || !(known->slope > 0)) {
+        return InQuarterNear(theta, domain, parameter);
+    }
+    PathPoint hint = *known;
+    hint.parameter = parameter;
+    const Direction direction = DirectionOf(section_, theta);
+    const ContourPoint found{direction, *PlaneNearN(section_, direction, N_, hint)};
     last_ = found;
     return found;
 }

@@ -76,6 +76,9 @@ public:
     ContourPoint NearAt(double theta) const;
     // The plane of θ, found from a plane of `domain` at `parameter` whose N is close to N.
     ContourPoint InQuarterNear(double theta, Domain domain, double parameter) const;
+    // The same within 1e-13 of N (NearInQuarter), from the nearest plane known where it is
+    // of `domain`, moved to `parameter`; exactly where none is.
+    ContourPoint NearInQuarterNear(double theta, Domain domain, double parameter) const;
     ContourPoint At(double theta) const;
 
 private:
