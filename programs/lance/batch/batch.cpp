@@ -1,5 +1,6 @@
 #include "programs/lance/batch/batch.h"
 
+#include <thread>
 #include <vector>
 
 #include "platform/files/whole_file.h"
@@ -20,7 +21,9 @@ constexpr std::size_t kRowsAtATime = 4096;
 constexpr std::size_t kBytesAtATime = 2 << 20;
 
 // Reads, checks and writes the rows a chunk at a time, each element's rows told to the
-// summary where there is one; whether some row was refused.
+// summary where there is one; whether some row was refused. Each chunk is checked on
+// every core while this thread writes the one before and reads the one after: the
+// reading and writing, which only it can do, take no time of their own.
 bool CheckFile(const InputSource& input, const InputFile& file, files::WholeFileWriter& out,
                ElementSummaries* summaries, const BatchConsole& console, unsigned threads) {
     const Dialect& d = file.dialect;
@@ -31,16 +34,11 @@ bool CheckFile(const InputSource& input, const InputFile& file, files::WholeFile
     reader.Next(record);  // the header, written with the results' names
     out.Write(layout.Header(file) + "\r\n");
 
-    std::vector<CsvRecord> records;
-    std::vector<RowOutcome> outcomes;
-    std::string text;
-    std::size_t done = 0;
-    bool refused = false;
-    const Progress progress(console, "linhas verificadas");
-    for (bool more = true; more;) {
+    bool more = true;
+    auto read = [&](std::vector<CsvRecord>& records) {
         records.clear();
         std::size_t bytes = 0;
-        while (records.size() < kRowsAtATime && bytes < kBytesAtATime && (more = reader.Next(record))) {
+        while (more && records.size() < kRowsAtATime && bytes < kBytesAtATime && (more = reader.Next(record))) {
             if (!record.raw.empty()) {  // a blank line is no row
                 bytes += 2 * record.raw.size() + sizeof(std::uint32_t) * record.FieldCount();
                 records.push_back(std::move(record));
@@ -49,8 +47,12 @@ bool CheckFile(const InputSource& input, const InputFile& file, files::WholeFile
         if (reader.Problem() != CsvProblem::None) {
             throw BatchFailure{RecordProblemText(input.Path(), reader)};  // the file changed since it was read
         }
-        outcomes.resize(records.size());
-        OnEveryCore(records.size(), threads, [&](std::size_t i) { outcomes[i] = CheckRow(records[i], file); });
+    };
+    std::string text;
+    std::size_t done = 0;
+    bool refused = false;
+    const Progress progress(console, "linhas verificadas");
+    auto write = [&](const std::vector<CsvRecord>& records, const std::vector<RowOutcome>& outcomes) {
         text.clear();
         for (std::size_t i = 0; i < records.size(); ++i) {
             const RowOutcome& row = outcomes[i];
@@ -63,7 +65,29 @@ bool CheckFile(const InputSource& input, const InputFile& file, files::WholeFile
         out.Write(text);
         done += records.size();
         progress.Done(done);
+    };
+
+    std::vector<CsvRecord> current;
+    std::vector<CsvRecord> next;
+    std::vector<CsvRecord> previous;
+    std::vector<RowOutcome> outcomes;
+    std::vector<RowOutcome> previousOutcomes;
+    read(current);
+    while (!current.empty()) {
+        outcomes.assign(current.size(), RowOutcome{});
+        {
+            // Joined on leaving, a failure to read or write included.
+            const std::jthread checks([&] {
+                OnEveryCore(current.size(), threads, [&](std::size_t i) { outcomes[i] = CheckRow(current[i], file); });
+            });
+            write(previous, previousOutcomes);
+            read(next);
+        }
+        std::swap(previous, current);
+        std::swap(previousOutcomes, outcomes);
+        std::swap(current, next);
     }
+    write(previous, previousOutcomes);
     if (in->bad()) {
         throw BatchFailure{"Não foi possível ler " + input.Path() + "."};
     }
