@@ -1,5 +1,7 @@
 #include "programs/lance/batch/csv_records.h"
 
+#include <algorithm>
+
 namespace sarvo::lance {
 
 std::string_view CsvRecord::Field(std::size_t i) const {
@@ -26,10 +28,31 @@ bool SplitFields(CsvRecord& record, char delimiter, std::size_t mostFields) {
     if (record.line == 1 && raw.starts_with(kUtf8Mark)) {
         raw.remove_prefix(kUtf8Mark.size());
     }
+    // Room for every field at once: a record read afresh has none.
+    record.text_.reserve(raw.size());
+    record.ends_.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(raw.begin(), raw.end(), delimiter)) + 1, mostFields));
     // Where the next byte falls: at a field's start, inside an unquoted one, inside a
     // quoted one, or just after a quote inside a quoted one (its end, or a doubled quote).
     enum { kStart, kUnquoted, kQuoted, kQuoteSeen } state = kStart;
-    for (const char byte : raw) {
+    for (std::size_t at = 0; at < raw.size();) {
+        // A stretch of text: in an unquoted field all but the delimiter (and a quote at
+        // its start), in a quoted one all but a quote.
+        const bool unquoted = state == kUnquoted || (state == kStart && raw[at] != '"');
+        if (unquoted || state == kQuoted) {
+            const char end = unquoted ? delimiter : '"';
+            std::size_t plain = at;
+            while (plain < raw.size() && raw[plain] != end) {
+                ++plain;
+            }
+            if (plain > at) {
+                record.text_.append(raw.substr(at, plain - at));
+                at = plain;
+                state = unquoted ? kUnquoted : kQuoted;
+                continue;
+            }
+        }
+        const char byte = raw[at++];
         if (byte == delimiter && state != kQuoted) {
             if (record.ends_.size() + 1 == mostFields) {
                 return false;
@@ -53,7 +76,28 @@ bool SplitFields(CsvRecord& record, char delimiter, std::size_t mostFields) {
 }
 
 CsvReader::CsvReader(std::istream& in, char delimiter, CsvLimits limits)
-    : in_(*in.rdbuf()), delimiter_(delimiter), limits_(limits) {}
+    : in_(*in.rdbuf()), block_(1 << 16), delimiter_(delimiter), limits_(limits) {}
+
+bool CsvReader::Refill() {
+    at_ = 0;
+    end_ = static_cast<std::size_t>(std::max<std::streamsize>(
+        in_.sgetn(block_.data(), static_cast<std::streamsize>(block_.size())), 0));
+    return end_ > 0;
+}
+
+int CsvReader::Bump() {
+    if (at_ == end_ && !Refill()) {
+        return std::char_traits<char>::eof();
+    }
+    return std::char_traits<char>::to_int_type(block_[at_++]);
+}
+
+int CsvReader::Peek() {
+    if (at_ == end_ && !Refill()) {
+        return std::char_traits<char>::eof();
+    }
+    return std::char_traits<char>::to_int_type(block_[at_]);
+}
 
 bool CsvReader::Next(CsvRecord& record) {
     if (!NextRaw(record)) {
@@ -71,7 +115,7 @@ bool CsvReader::NextRaw(CsvRecord& record) {
     if (problem_ != CsvProblem::None) {
         return false;
     }
-    int c = in_.sbumpc();
+    int c = Bump();
     if (c == Traits::eof()) {
         return false;
     }
@@ -83,11 +127,41 @@ bool CsvReader::NextRaw(CsvRecord& record) {
     enum { kStart, kUnquoted, kQuoted, kQuoteSeen } state = kStart;
     std::size_t fields = 1;
     std::size_t markLeft = line_ == 1 ? kUtf8Mark.size() : 0;
-    for (; c != Traits::eof(); c = in_.sbumpc()) {
+    for (; c != Traits::eof(); c = Bump()) {
         const char byte = Traits::to_char_type(c);
+        if (markLeft == 0 && (state == kStart || state == kUnquoted) && byte != '"' && byte != '\r' &&
+            byte != '\n') {
+            // A stretch of unquoted fields, this byte and those after it in the block up to
+            // a line's end or a quote that opens a field, taken whole, its delimiters
+            // counted.
+            at_ -= 1;
+            std::size_t plain = at_;
+            for (; plain < end_; ++plain) {
+                const char next = block_[plain];
+                if (next == '\r' || next == '\n' || (next == '"' && state == kStart)) {
+                    break;
+                }
+                if (record.raw.size() + (plain - at_) == limits_.longestRecord) {
+                    problem_ = CsvProblem::TooLong;
+                    return false;
+                }
+                if (next == delimiter_) {
+                    if (++fields > limits_.mostFields) {
+                        problem_ = CsvProblem::TooManyFields;
+                        return false;
+                    }
+                    state = kStart;
+                } else {
+                    state = kUnquoted;
+                }
+            }
+            record.raw.append(block_.data() + at_, plain - at_);
+            at_ = plain;
+            continue;
+        }
         if (state != kQuoted && (byte == '\r' || byte == '\n')) {
-            if (byte == '\r' && in_.sgetc() == '\n') {
-                in_.sbumpc();
+            if (byte == '\r' && Peek() == '\n') {
+                Bump();
             }
             return true;
         }

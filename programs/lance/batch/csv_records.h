@@ -61,7 +61,16 @@ public:
     std::size_t Line() const { return line_; }
 
 private:
+    // The stream's bytes are taken a block at a time, so that a record's plain stretches
+    // are scanned and copied whole.
+    int Bump();
+    int Peek();
+    bool Refill();
+
     std::streambuf& in_;
+    std::vector<char> block_;
+    std::size_t at_ = 0;
+    std::size_t end_ = 0;
     char delimiter_;
     CsvLimits limits_;
     CsvProblem problem_ = CsvProblem::None;
