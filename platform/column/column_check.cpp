@@ -114,8 +114,10 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    // The samples of the steps the ray crosses, down to single steps, and the corners of
-    // those and of one step on either side: the steps its crossing's searches work in.
+    // The samples of the steps the ray crosses, down to single steps, and their corners:
+    // the steps its crossing's root search works in. The steps beside them, which its dip
+    // search probes, are left without: the contour is convex, so no dip there crosses
+    // the ray, and the search is a guard that runs with or without them.
     std::vector<bool> steps(corners_.size(), false);
     for (;;) {
         const std::vector<int> known = Known();
@@ -131,9 +133,7 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
                 FindBetween(known[j], known[j + 1]);
                 found = true;
             } else if (!found) {
-                for (int k = std::max(known[j] - 1, 0); k <= std::min(known[j] + 1, kQuarterSteps - 1); ++k) {
-                    steps[static_cast<std::size_t>(k)] = true;
-                }
+                steps[static_cast<std::size_t>(known[j])] = true;
             }
         }
         if (!any) {
