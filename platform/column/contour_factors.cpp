@@ -182,8 +182,9 @@ ContourPoint TouchNear(const PlanesAtN& planes, double theta, double theta0, dou
 }
 
 // How far above the least norm known a step's chord may come and still be searched: room
-// for a contour that is convex but for its rounding.
-constexpr double kChordMargin = 0.01;
+// for a contour that is convex but for its rounding (some 1e-13 of its moments), seven
+// orders of magnitude over.
+constexpr double kChordMargin = 1e-6;
 
 }  // namespace
 

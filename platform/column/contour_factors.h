@@ -36,7 +36,7 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
 std::vector<bool> StepsCrossedByRay(const std::vector<ContourPoint>& samples, const std::vector<int>& known, double Mx,
                                     double My);
 
-// Those where FSmín may lie: the steps whose chord comes within a hundredth of the known
+// Those where FSmín may lie: the steps whose chord comes within a millionth of the known
 // samples' least envelope norm. The contour is convex, so between two samples it lies
 // beyond their chord, and a step whose chord stays farther out holds no point nearer than
 // the samples' least; every step where the norms are not finite.
