@@ -40,6 +40,7 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
         const std::size_t i = std::min<std::size_t>(k * kCoarseStride, kQuarterSteps);
         quarter_[i] = coarse[k];
         found_[i] = true;
+        known_.push_back(static_cast<int>(i));
     }
     MRdxx_ = quarter_.front().point.forces.Mx;
     MRdyy_ = quarter_.back().point.forces.My;
@@ -49,16 +50,6 @@ ResistingContour::ResistingContour(const ColumnSection& section, double NSd) {
     nodes_ = MergedNodes(quarter_, {}, &found_);
     merged_ = true;
     planes_->StartFrom(&nodes_.points);
-}
-
-std::vector<int> ResistingContour::Known() const {
-    std::vector<int> known;
-    for (std::size_t i = 0; i < found_.size(); ++i) {
-        if (found_[i]) {
-            known.push_back(static_cast<int>(i));
-        }
-    }
-    return known;
 }
 
 void ResistingContour::FindBetween(int from, int to) const {
@@ -83,6 +74,7 @@ void ResistingContour::FindBetween(int from, int to) const {
                           below, quarter_[static_cast<std::size_t>(above)], above)
                 .value();
         found_[static_cast<std::size_t>(i)] = true;
+        known_.insert(std::lower_bound(known_.begin(), known_.end(), i), i);
         merged_ = false;
     }
 }
@@ -120,7 +112,7 @@ ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) cons
     // the ray, and the search is a guard that runs with or without them.
     std::vector<bool> steps(corners_.size(), false);
     for (;;) {
-        const std::vector<int> known = Known();
+        const std::vector<int> known = known_;  // a copy: the loop finds more
         const std::vector<bool> crossed = StepsCrossedByRay(quarter_, known, Mx, My);
         bool any = false;
         bool found = false;
@@ -165,7 +157,7 @@ ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double 
     // The samples of the steps where FSmín may lie, down to single steps, and their corners.
     std::vector<bool> steps(corners_.size(), false);
     for (;;) {
-        const std::vector<int> known = Known();
+        const std::vector<int> known = known_;  // a copy: the loop finds more
         const std::vector<bool> near = StepsNearEnvelope(quarter_, known, Mxmin, Mymin);
         bool found = false;
         for (std::size_t j = 0; j < near.size(); ++j) {

@@ -55,8 +55,6 @@ public:
     EnvelopeTouch EnvelopeFactorAndTouch(double Mxmin, double Mymin) const;
 
 private:
-    // The indices of the samples found so far, in order.
-    std::vector<int> Known() const;
     // Every sample between samples `from` and `to` found.
     void FindBetween(int from, int to) const;
     // The quarter's points with the corners of the steps searched so far, each step
@@ -67,6 +65,7 @@ private:
     // Every kCoarseStride-th sample is found at once, the others where a factor needs them.
     mutable std::vector<ContourPoint> quarter_;
     mutable std::vector<bool> found_;
+    mutable std::vector<int> known_;  // the indices found_ marks, in order
     double MRdxx_ = 0;
     double MRdyy_ = 0;
     std::optional<PlanesAtN> planes_;
