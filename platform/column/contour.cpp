@@ -247,14 +247,18 @@ std::vector<ContourPoint> CornersBetween(const PlanesAtN& planes, const ContourP
 
 QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
                           const std::vector<std::vector<ContourPoint>>& cornersOfSteps, const std::vector<bool>* known) {
-    std::vector<ContourPoint> corners;
+    // The corners in order of θ, by reference: they are copied once, into the nodes.
+    std::vector<const ContourPoint*> corners;
     for (const std::vector<ContourPoint>& step : cornersOfSteps) {
-        corners.insert(corners.end(), step.begin(), step.end());
+        for (const ContourPoint& corner : step) {
+            corners.push_back(&corner);
+        }
     }
     auto before = [](const ContourPoint& p, const ContourPoint& q) { return p.direction.theta < q.direction.theta; };
-    std::sort(corners.begin(), corners.end(), before);
+    std::sort(corners.begin(), corners.end(), [&](const ContourPoint* p, const ContourPoint* q) { return before(*p, *q); });
     QuarterPoints nodes;
     nodes.points.reserve(samples.size() + corners.size());
+    nodes.corner.reserve(samples.size() + corners.size());
     std::size_t next = 0;
     auto add = [&](const ContourPoint& p, bool corner) {
         if (!nodes.points.empty() && p.direction.theta - nodes.points.back().direction.theta <= kThetaTolerance) {
@@ -268,8 +272,8 @@ QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
         if (known != nullptr && !(*known)[i]) {
             continue;
         }
-        for (; next < corners.size() && before(corners[next], samples[i]); ++next) {
-            add(corners[next], true);
+        for (; next < corners.size() && before(*corners[next], samples[i]); ++next) {
+            add(*corners[next], true);
         }
         add(samples[i], i == 0 || i + 1 == samples.size());
     }
