@@ -226,8 +226,12 @@ bool LooksLikeHeader(const CsvRecord& record) {
     bool nsd = false;
     for (std::size_t i = 0; i < record.FieldCount() && !(elemento && nsd); ++i) {
         const std::string_view field = record.Field(i);
-        // Most fields are numbers: only a short one with a letter first may be a name.
-        if (field.empty() || field.size() > 40 || (field.front() >= '0' && field.front() <= '9')) {
+        // Most fields are numbers or other names: only a short one whose first plain
+        // character is an E or an N (blanks and what is not ASCII fold on) may be one of
+        // these two.
+        const auto lead = static_cast<unsigned char>(field.empty() ? 0 : field.front());
+        if (field.empty() || field.size() > 40 ||
+            (lead > ' ' && lead < 0x7F && lead != 'e' && lead != 'E' && lead != 'n' && lead != 'N')) {
             continue;
         }
         const std::string name = FoldedColumnName(field);
