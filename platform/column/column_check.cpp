@@ -69,9 +69,19 @@ void ResistingContour::FindBetween(int from, int to) const {
         }
         // Between two samples found, with N inside its range: a plane that the path of any
         // direction holds.
+        // A third sample beyond them, past the one above or else before the one below.
+        int third = above + 1;
+        while (third <= last && !found_[static_cast<std::size_t>(third)]) {
+            ++third;
+        }
+        if (third > last) {
+            for (third = below - 1; third >= 0 && !found_[static_cast<std::size_t>(third)]; --third) {
+            }
+        }
+        const ContourPoint* beyond = third >= 0 ? &quarter_[static_cast<std::size_t>(third)] : nullptr;
         quarter_[static_cast<std::size_t>(i)] =
             SampleBetween(planes_->section(), planes_->N(), i, kQuarterSteps, quarter_[static_cast<std::size_t>(below)],
-                          below, quarter_[static_cast<std::size_t>(above)], above)
+                          below, quarter_[static_cast<std::size_t>(above)], above, beyond, third)
                 .value();
         found_[static_cast<std::size_t>(i)] = true;
         known_.insert(std::lower_bound(known_.begin(), known_.end(), i), i);

@@ -343,14 +343,24 @@ std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N,
 
 std::optional<ContourPoint> SampleBetween(const ColumnSection& section, double N, int i, int steps,
                                           const ContourPoint& below, int belowIndex, const ContourPoint& above,
-                                          int aboveIndex) {
+                                          int aboveIndex, const ContourPoint* third, int thirdIndex) {
     // The search starts on the line between the samples on either side where they are of
-    // one domain, from the nearer of them where not.
+    // one domain, on the parabola through them and a third where it is of it too, and
+    // from the nearer of them where they are not.
     const double f = static_cast<double>(i - belowIndex) / (aboveIndex - belowIndex);
     PathPoint hint = f <= 0.5 ? below.point : above.point;
     if (below.point.domain == above.point.domain) {
         hint.parameter = below.point.parameter + (above.point.parameter - below.point.parameter) * f;
         hint.slope = below.point.slope + (above.point.slope - below.point.slope) * f;
+        if (third != nullptr && third->point.domain == below.point.domain) {
+            const double x = i;
+            const double x0 = belowIndex;
+            const double x1 = aboveIndex;
+            const double x2 = thirdIndex;
+            hint.parameter = below.point.parameter * (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2)) +
+                             above.point.parameter * (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2)) +
+                             third->point.parameter * (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
+        }
     }
     return Sample(section, N, i, steps, hint);
 }

@@ -27,11 +27,11 @@ inline constexpr int kQuarterSteps = 36;
 // `stride`-th of them (and the last); empty when N lies beyond [Nt, Nc].
 std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N, int steps, int stride = 1);
 
-// Sample i of those `steps`, from the samples known on either side of it; none where N
-// lies beyond [Nt, Nc].
+// Sample i of those `steps`, from the samples known on either side of it, and a third
+// beyond them where there is one; none where N lies beyond [Nt, Nc].
 std::optional<ContourPoint> SampleBetween(const ColumnSection& section, double N, int i, int steps,
                                           const ContourPoint& below, int belowIndex, const ContourPoint& above,
-                                          int aboveIndex);
+                                          int aboveIndex, const ContourPoint* third = nullptr, int thirdIndex = 0);
 
 // The whole contour from a quarter's points in order from θ = 0 to θ = 90, both
 // included: every `stride`-th point and its mirror images, in order of θ from 0 and
