@@ -240,6 +240,20 @@ TEST(CheckColumnProperty, EnvelopeDipsBetweenSamplesAreFound) {
     }
 }
 
+// A column of any class, few heavy bars or many light ones, in sides of any proportion.
+template <typename Uniform, typename Whole>
+ColumnCase AnyColumn(Uniform& uniform, Whole& whole) {
+    ColumnCase in = testing::StartupColumnInput();
+    in.fck = uniform(20, 90);
+    in.hx = uniform(15, 80);
+    in.hy = in.hx * uniform(0.25, 1.5);
+    in.dl = uniform(2.5, 5);
+    in.fi = uniform(10, 32);
+    in.nx = whole(2, 7);
+    in.ny = whole(2, 7);
+    return in;
+}
+
 // The corners are searched only in the steps near a result; with every step's corners
 // the factors are the same. Columns of every class with few heavy bars or many light
 // ones, NSd from near pure tension to near the squash load (where the corners crowd:
@@ -251,15 +265,7 @@ TEST(CheckColumnProperty, CornersSearchedNearTheResultGiveWhatEveryCornerGives) 
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
     auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     for (int trial = 0; trial < 150; ++trial) {
-        ColumnCase in = testing::StartupColumnInput();
-        in.fck = uniform(20, 90);
-        in.hx = uniform(15, 80);
-        in.hy = in.hx * uniform(0.25, 1.5);
-        in.dl = uniform(2.5, 5);
-        in.fi = uniform(10, 32);
-        in.nx = whole(2, 7);
-        in.ny = whole(2, 7);
-        const ColumnSection section(in);
+        const ColumnSection section(AnyColumn(uniform, whole));
         const ColumnValues& v = section.values();
         const double N = v.Nt + (v.Nc - v.Nt) * uniform(0.01, 0.99);
         const std::vector<ContourPoint> quarter = QuarterContour(section, N, kQuarterSteps);
@@ -309,15 +315,7 @@ TEST(CheckColumnProperty, EnvelopeTouchesWhereTheNormIsLeastWhateverTheSearchsPa
     auto whole = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     int smooth = 0;
     for (int trial = 0; trial < 60; ++trial) {
-        ColumnCase in = testing::StartupColumnInput();
-        in.fck = uniform(20, 90);
-        in.hx = uniform(15, 80);
-        in.hy = in.hx * uniform(0.25, 1.5);
-        in.dl = uniform(2.5, 5);
-        in.fi = uniform(10, 32);
-        in.nx = whole(2, 7);
-        in.ny = whole(2, 7);
-        const ColumnSection section(in);
+        const ColumnSection section(AnyColumn(uniform, whole));
         const double N = section.values().Nc * uniform(0.05, 0.95);
         const double Mxmin = N * uniform(0.5, 5);
         const double Mymin = N * uniform(0.5, 5);
