@@ -67,8 +67,6 @@ void ResistingContour::FindBetween(int from, int to) const {
         while (!found_[static_cast<std::size_t>(above)]) {
             ++above;
         }
-        // Between two samples found, with N inside its range: a plane that the path of any
-        // direction holds.
         // A third sample beyond them, past the one above or else before the one below.
         int third = above + 1;
         while (third <= last && !found_[static_cast<std::size_t>(third)]) {
@@ -79,6 +77,8 @@ void ResistingContour::FindBetween(int from, int to) const {
             }
         }
         const ContourPoint* beyond = third >= 0 ? &quarter_[static_cast<std::size_t>(third)] : nullptr;
+        // Between two samples found, with N inside its range: a plane that the path of any
+        // direction holds.
         quarter_[static_cast<std::size_t>(i)] =
             SampleBetween(planes_->section(), planes_->N(), i, kQuarterSteps, quarter_[static_cast<std::size_t>(below)],
                           below, quarter_[static_cast<std::size_t>(above)], above, beyond, third)

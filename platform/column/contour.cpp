@@ -84,7 +84,7 @@ public:
                 if (da == db && BarThreshold(a.point.domain, bar, threshold, a.direction.theta, b.direction.theta, found)) {
                     continue;
                 }
-                // The search's steps take planes within 1e-13 of NSd; the corner's is exact.
+                // The search's steps take planes within 1e-13 of NSd, as does the corner.
                 auto g = [&](double theta) {
                     return BarStrain(FieldOfPoint(contour_.NearInQuarter(theta, false)), bar) - threshold;
                 };
@@ -315,7 +315,8 @@ std::vector<ContourPoint> QuarterContour(const ColumnSection& section, double N,
     quarter.reserve(static_cast<std::size_t>(steps / stride + 1));
     for (int i = 0; i <= steps; i += stride) {
         // The search starts from the last plane, carried on along the line through the
-        // last two where they are of one domain: the parameter is smooth in θ there.
+        // last two, or the parabola through the last three, where they are of one
+        // domain: the parameter is smooth in θ there.
         std::optional<PathPoint> hint;
         const std::size_t k = quarter.size();
         if (k > 0) {
