@@ -273,7 +273,8 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
                 break;
             }
             momentsFound = withMoments && error * fall <= close;
-            const PathPoint next = momentsFound ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
+            const PathPoint next =
+                momentsFound ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
             const double secant = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
             if (!(secant > 0)) {
                 break;

@@ -246,7 +246,8 @@ std::vector<ContourPoint> CornersBetween(const PlanesAtN& planes, const ContourP
 }
 
 QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
-                          const std::vector<std::vector<ContourPoint>>& cornersOfSteps, const std::vector<bool>* known) {
+                          const std::vector<std::vector<ContourPoint>>& cornersOfSteps,
+                          const std::vector<bool>* known) {
     // The corners in order of θ, by reference: they are copied once, into the nodes.
     std::vector<const ContourPoint*> corners;
     for (const std::vector<ContourPoint>& step : cornersOfSteps) {
@@ -255,7 +256,8 @@ QuarterPoints MergedNodes(const std::vector<ContourPoint>& samples,
         }
     }
     auto before = [](const ContourPoint& p, const ContourPoint& q) { return p.direction.theta < q.direction.theta; };
-    std::sort(corners.begin(), corners.end(), [&](const ContourPoint* p, const ContourPoint* q) { return before(*p, *q); });
+    std::sort(corners.begin(), corners.end(),
+              [&](const ContourPoint* p, const ContourPoint* q) { return before(*p, *q); });
     QuarterPoints nodes;
     nodes.points.reserve(samples.size() + corners.size());
     nodes.corner.reserve(samples.size() + corners.size());

@@ -337,7 +337,8 @@ TEST(CheckColumnProperty, EnvelopeTouchesWhereTheNormIsLeastWhateverTheSearchsPa
         constexpr double delta = 0.01;
         bool nearACorner = false;
         for (std::size_t i = 0; i < every.points.size(); ++i) {
-            nearACorner = nearACorner || (every.corner[i] && std::fabs(every.points[i].direction.theta - theta) < 3 * delta);
+            const bool near = std::fabs(every.points[i].direction.theta - theta) < 3 * delta;
+            nearACorner = nearACorner || (every.corner[i] && near);
         }
         if (nearACorner) {
             continue;  // the least norm at a corner, or its piece too short to measure
