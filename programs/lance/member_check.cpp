@@ -88,20 +88,22 @@ CombinationCheck CheckCombination(const column::ColumnSection& section, const Me
     const column::ResistingContour contour(section, f.NSd);
     c.range = contour.range();
 
-    c.sections.push_back(Section(contour, SectionKind::Top, f.MxTop, f.MyTop, c.sections));
-    c.sections.push_back(Section(contour, SectionKind::Base, f.MxBase, f.MyBase, c.sections));
+    // The envelope first: it hangs on NSd and the member alone, and the contour's searches
+    // for it start from its samples alone, so that combinations of one NSd get the very
+    // same FSmín, to the last bit, whatever their moments (a tie goes to the first).
     if (c.envelopeApplies) {
         c.x = Direction(member, f.NSd, f.MxTop, f.MxBase, member.lex, in.hx, nbr6118::Slenderness(member.lex, in.hx));
         c.y = Direction(member, f.NSd, f.MyTop, f.MyBase, member.ley, in.hy, nbr6118::Slenderness(member.ley, in.hy));
-        if ((c.x.secondOrder || c.y.secondOrder) && (c.x.intermediate != 0 || c.y.intermediate != 0)) {
-            c.sections.push_back(
-                Section(contour, SectionKind::Intermediate, c.x.intermediate, c.y.intermediate, c.sections));
-        }
         c.Mxmin = c.x.envelope;
         c.Mymin = c.y.envelope;
         column::ResistingContour::EnvelopeTouch envelope = contour.EnvelopeFactorAndTouch(c.Mxmin, c.Mymin);
         c.FSmin = envelope.FSmin;
         c.envelopeTouch = std::move(envelope.touch);
+    }
+    c.sections.push_back(Section(contour, SectionKind::Top, f.MxTop, f.MyTop, c.sections));
+    c.sections.push_back(Section(contour, SectionKind::Base, f.MxBase, f.MyBase, c.sections));
+    if (c.envelopeApplies && (c.x.secondOrder || c.y.secondOrder) && (c.x.intermediate != 0 || c.y.intermediate != 0)) {
+        c.sections.push_back(Section(contour, SectionKind::Intermediate, c.x.intermediate, c.y.intermediate, c.sections));
     }
     c.adequate = c.range != column::AxialRange::Outside &&
                  std::all_of(c.sections.begin(), c.sections.end(),

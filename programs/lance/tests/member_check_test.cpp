@@ -188,6 +188,25 @@ TEST(MemberCheck, BeyondTheAxialRangeEveryFactorIsZero) {
     EXPECT_EQ(check.governing->combination, 1u);
 }
 
+// FSmín hangs on NSd and the member alone: combinations of one NSd whose moments send
+// their rays anywhere get the very same FSmín, to the last bit, so that where the envelope
+// governs the first of them is the governing case on every platform. The six-storey
+// column's ELU2 and ELU4 (NSd 1717,2, moments along x and along y) and a combination of
+// the same NSd with null moments.
+TEST(MemberCheck, OneNSdOneFSminWhateverTheMoments) {
+    const ColumnInput foot{25, 500, 1.4, 1.15, 60, 20, 4, 10, 13, 3};
+    const ColumnSection section(foot);
+    const Combination three[] = {{"ELU2", 1717.2, 6624, 4392, 216, -180},
+                                 {"ELU4", 1717.2, 864, -648, 2136, 1500},
+                                 {"N", 1717.2, 0, 0, 0, 0}};
+    const MemberCheck check = CheckMember(section, {foot, 280, 280, Method::Curvature}, three);
+    EXPECT_EQ(check.combinations[0].FSmin, check.combinations[1].FSmin);
+    EXPECT_EQ(check.combinations[0].FSmin, check.combinations[2].FSmin);
+    ASSERT_TRUE(check.governing);
+    EXPECT_FALSE(check.governing->section);  // the envelope governs
+    EXPECT_EQ(check.governing->combination, 0u);
+}
+
 // κ's closed form against the standard's implicit form, solved by bisection:
 // Md·(1 − λ²/(120·κ/ν)) = αb·M1d,A with κ/ν = 32·(1 + 5·Md/(h·NSd)).
 TEST(Slenderness, StiffnessClosedFormSolvesTheStandardsEquation) {
