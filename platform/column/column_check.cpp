@@ -112,40 +112,40 @@ const QuarterPoints& ResistingContour::NodesWith(const std::vector<bool>& steps)
     return nodes_;
 }
 
+template <typename Test>
+std::vector<bool> ResistingContour::StepsNarrowed(Test test) const {
+    for (;;) {
+        const std::vector<int> known = known_;  // a copy: the loop finds more
+        const std::vector<bool> flagged = test(known);
+        bool found = false;
+        for (std::size_t j = 0; j < flagged.size(); ++j) {
+            if (flagged[j] && known[j + 1] - known[j] > 1) {
+                FindBetween(known[j], known[j + 1]);
+                found = true;
+            }
+        }
+        if (!found) {
+            std::vector<bool> steps(corners_.size(), false);
+            for (std::size_t j = 0; j < flagged.size(); ++j) {
+                steps[static_cast<std::size_t>(known[j])] = flagged[j];
+            }
+            return steps;
+        }
+    }
+}
+
 ResistingContour::Resistance ResistingContour::Factor(double Mx, double My) const {
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    // The samples of the steps the ray crosses, down to single steps, and their corners:
-    // the steps its crossing's root search works in. The steps beside them, which its dip
-    // search probes, are left without: the contour is convex, so no dip there crosses
-    // the ray, and the search is a guard that runs with or without them.
-    std::vector<bool> steps(corners_.size(), false);
-    for (;;) {
-        const std::vector<int> known = known_;  // a copy: the loop finds more
-        const std::vector<bool> crossed = StepsCrossedByRay(quarter_, known, Mx, My);
-        bool any = false;
-        bool found = false;
-        for (std::size_t j = 0; j < crossed.size(); ++j) {
-            if (!crossed[j]) {
-                continue;
-            }
-            any = true;
-            if (known[j + 1] - known[j] > 1) {
-                FindBetween(known[j], known[j + 1]);
-                found = true;
-            } else if (!found) {
-                steps[static_cast<std::size_t>(known[j])] = true;
-            }
-        }
-        if (!any) {
-            steps.assign(steps.size(), true);  // the ray seems to meet no step: every one
-            break;
-        }
-        if (!found) {
-            break;
-        }
-        steps.assign(steps.size(), false);
+    // The steps the ray crosses, and their corners: the steps its crossing's root search
+    // works in. The steps beside them, which its dip search probes, are left without: the
+    // contour is convex, so no dip there crosses the ray, and the search is a guard that
+    // runs with or without them.
+    std::vector<bool> steps =
+        StepsNarrowed([&](const std::vector<int>& known) { return StepsCrossedByRay(quarter_, known, Mx, My); });
+    if (std::find(steps.begin(), steps.end(), true) == steps.end()) {
+        steps.assign(steps.size(), true);  // the ray seems to meet no step: every one
     }
     const RayCrossing crossing = NearestCrossing(*planes_, NodesWith(steps), Mx, My);
     Resistance resistance;
@@ -164,25 +164,9 @@ ResistingContour::EnvelopeTouch ResistingContour::EnvelopeFactorAndTouch(double 
     if (range_ != AxialRange::Inside) {
         return {};
     }
-    // The samples of the steps where FSmín may lie, down to single steps, and their corners.
-    std::vector<bool> steps(corners_.size(), false);
-    for (;;) {
-        const std::vector<int> known = known_;  // a copy: the loop finds more
-        const std::vector<bool> near = StepsNearEnvelope(quarter_, known, Mxmin, Mymin);
-        bool found = false;
-        for (std::size_t j = 0; j < near.size(); ++j) {
-            if (near[j] && known[j + 1] - known[j] > 1) {
-                FindBetween(known[j], known[j + 1]);
-                found = true;
-            }
-        }
-        if (!found) {
-            for (std::size_t j = 0; j < near.size(); ++j) {
-                steps[static_cast<std::size_t>(known[j])] = near[j];
-            }
-            break;
-        }
-    }
+    // The steps where FSmín may lie, and their corners.
+    const std::vector<bool> steps = StepsNarrowed(
+        [&](const std::vector<int>& known) { return StepsNearEnvelope(quarter_, known, Mxmin, Mymin); });
     const column::EnvelopeTouch found = column::EnvelopeFactor(*planes_, NodesWith(steps), Mxmin, Mymin);
     return {found.factor, found.plane};
 }

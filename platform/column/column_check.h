@@ -57,6 +57,10 @@ public:
 private:
     // Every sample between samples `from` and `to` found.
     void FindBetween(int from, int to) const;
+    // The quarter's single steps that `test` flags (a flag per step between the samples
+    // known), each flagged wider step's samples found until none is left.
+    template <typename Test>
+    std::vector<bool> StepsNarrowed(Test test) const;
     // The quarter's points with the corners of the steps searched so far, each step
     // searched, its samples found, when a factor first needs it.
     const QuarterPoints& NodesWith(const std::vector<bool>& steps) const;

@@ -149,21 +149,9 @@ ColumnForces ColumnSection::Forces(const RectangleAcross& across, double e0, dou
     ColumnForces f = ConcreteForces<kMoments>(across, e0, g);
     const double kx = g * across.ux;
     const double ky = g * across.uy;
-    // SteelStress and ConcreteStress, with the section's values read once: the same
-    // arithmetic.
-    const ColumnValues& v = values_;
-    const bool square = v.n == 2;
     for (const Bar& bar : bars_) {
         const double strain = e0 + kx * bar.x + ky * bar.y;
-        const double steel = std::fabs(strain) < v.Epyd ? nbr6118::kSteelModulus * strain / 100
-                             : strain < 0              ? -v.fyd
-                                                       : v.fyd;
-        double concrete = 0;
-        if (strain > 0) {
-            const double fall = 1 - strain / v.Epc2;
-            concrete = strain >= v.Epc2 ? v.Sgcd : square ? v.Sgcd * (1 - fall * fall) : ConcreteStress(strain);
-        }
-        const double force = v.Ab * (steel - concrete);
+        const double force = values_.Ab * (SteelStress(strain) - ConcreteStress(strain));
         f.N += force;
         if constexpr (kMoments) {
             f.Mx += force * bar.x;

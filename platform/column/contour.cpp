@@ -353,7 +353,6 @@ std::optional<ContourPoint> SampleBetween(const ColumnSection& section, double N
     const double f = static_cast<double>(i - belowIndex) / (aboveIndex - belowIndex);
     PathPoint hint = f <= 0.5 ? below.point : above.point;
     if (below.point.domain == above.point.domain) {
-        hint.parameter = below.point.parameter + (above.point.parameter - below.point.parameter) * f;
         hint.slope = below.point.slope + (above.point.slope - below.point.slope) * f;
         if (third != nullptr && third->point.domain == below.point.domain) {
             const double x = i;
@@ -363,6 +362,8 @@ std::optional<ContourPoint> SampleBetween(const ColumnSection& section, double N
             hint.parameter = below.point.parameter * (x - x1) * (x - x2) / ((x0 - x1) * (x0 - x2)) +
                              above.point.parameter * (x - x0) * (x - x2) / ((x1 - x0) * (x1 - x2)) +
                              third->point.parameter * (x - x0) * (x - x1) / ((x2 - x0) * (x2 - x1));
+        } else {
+            hint.parameter = below.point.parameter + (above.point.parameter - below.point.parameter) * f;
         }
     }
     return Sample(section, N, i, steps, hint);

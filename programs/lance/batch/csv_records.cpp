@@ -86,10 +86,11 @@ bool CsvReader::Refill() {
 }
 
 int CsvReader::Bump() {
-    if (at_ == end_ && !Refill()) {
-        return std::char_traits<char>::eof();
+    const int c = Peek();
+    if (c != std::char_traits<char>::eof()) {
+        ++at_;
     }
-    return std::char_traits<char>::to_int_type(block_[at_++]);
+    return c;
 }
 
 int CsvReader::Peek() {
