@@ -130,27 +130,111 @@ PathPoint PointOfPath(Domain domain, double parameter, const DirectionPlanes& pl
     return {domain, parameter, plane, planes.Forces(plane)};
 }
 
+// N's slope along the parameter near a search's answer, for a nearby direction's first
+// step: the secant of the last two planes it weighed, where they lie apart by more than
+// the parameter's rounding; else that of its bracket.
+class SlopeNearAnswer {
+public:
+    explicit SlopeNearAnswer(double spanLength) : apart_(1e-9 * spanLength) {}
+
+    void Weighed(const PathPoint& p) {
+        previous_ = last_;
+        last_ = p;
+        ++count_;
+    }
+
+    double Slope(const PathPoint& low, const PathPoint& high) const {
+        if (count_ >= 2 && std::fabs(last_.parameter - previous_.parameter) > apart_) {
+            const double secant = (last_.forces.N - previous_.forces.N) / (last_.parameter - previous_.parameter);
+            if (secant > 0 && std::isfinite(secant)) {
+                return secant;
+            }
+        }
+        return (high.forces.N - low.forces.N) / (high.parameter - low.parameter);
+    }
+
+private:
+    double apart_;
+    PathPoint previous_;
+    PathPoint last_;
+    int count_ = 0;
+};
+
 // The plane between `low` and `high` of one domain whose N meets `N`, where
-// N(low) < N ≤ N(high): Brent's root search on the domain's parameter, to its last bits,
-// so that the plane kept, the first whose N reaches `N`, is as near as a double allows.
-// Near pure tension the contour grows fast with N, and a plane kept a little above `N`
-// would overstate it.
+// N(low) < N ≤ N(high): Brent's root search on the domain's parameter. With `within` 0,
+// to its last bits, so that the plane kept, the first whose N reaches `N`, is as near as
+// a double allows: near pure tension the contour grows fast with N, and a plane kept a
+// little above `N` would overstate it. Otherwise the first plane whose N is within
+// `within` of `N`.
 PathPoint Solve(const DirectionPlanes& planes, double N, const PathPoint& low, const PathPoint& high,
-                bool withMoments) {
+                bool withMoments, double spanLength, double within = 0) {
     const Domain domain = high.domain;
     PathPoint above = high;
+    PathPoint nearest = high.forces.N - N <= N - low.forces.N ? high : low;
+    SlopeNearAnswer slope(spanLength);
     auto excess = [&](double parameter) {
         const PathPoint here = AxialPointOfPath(domain, parameter, planes);
         if (here.forces.N >= N && here.parameter < above.parameter) {
             above = here;
         }
+        if (std::fabs(here.forces.N - N) < std::fabs(nearest.forces.N - N)) {
+            nearest = here;
+        }
+        slope.Weighed(here);
         return here.forces.N - N;
     };
-    const double tolerance = 1e-15 * (std::fabs(low.parameter) + std::fabs(high.parameter));
-    numbers::BracketRoot(excess, low.parameter, high.parameter, low.forces.N - N, high.forces.N - N, tolerance);
-    // The slope of N along the path, for a nearby direction's first step.
-    above.slope = (high.forces.N - low.forces.N) / (high.parameter - low.parameter);
-    return withMoments ? WithMoments(above, planes) : above;
+    const double tolerance = within > 0 ? 0 : 1e-15 * (std::fabs(low.parameter) + std::fabs(high.parameter));
+    numbers::BracketRoot(excess, low.parameter, high.parameter, low.forces.N - N, high.forces.N - N, tolerance,
+                         within);
+    PathPoint found = within > 0 ? nearest : above;
+    found.slope = slope.Slope(low, high);
+    return withMoments ? WithMoments(found, planes) : found;
+}
+
+using Spans = std::array<DomainSpan, kDomainCount>;
+
+double Length(const DomainSpan& span) { return span.to - span.from; }
+
+// The plane of N from a plane `known` of the path, with its N found: the path is walked
+// from it, up where its N falls short of N and down where it reaches N, a domain's end at
+// a time, to the first domain whose planes reach N; there the plane is solved for (as
+// Solve, with `within`). None where N lies beyond [Nt, Nc]: an N within a rounding of an
+// end is that end, since Nt and Nc as sums over the bars may differ from −As·fyd and the
+// squash load in their last bits.
+std::optional<PathPoint> WalkedFrom(const DirectionPlanes& planes, const Spans& spans, double N, PathPoint known,
+                                    bool withMoments, double within = 0) {
+    const double endTolerance = 1e-12 * planes.section().ForceScale();
+    auto kept = [&](const PathPoint& end) { return withMoments ? WithMoments(end, planes) : end; };
+    int k = static_cast<int>(known.domain);
+    const bool up = known.forces.N < N;
+    for (;;) {
+        const DomainSpan span = spans[k];
+        const double bound = up ? span.to : span.from;
+        const PathPoint end =
+            known.parameter == bound ? known : AxialPointOfPath(static_cast<Domain>(k), bound, planes);
+        if (up && end.forces.N >= N) {
+            return Solve(planes, N, known, end, withMoments, Length(span), within);
+        }
+        if (!up && end.forces.N < N) {
+            return Solve(planes, N, end, known, withMoments, Length(span), within);
+        }
+        // The same plane begins the next domain that has a length (domain 3 may have
+        // none), or ends the one before.
+        int next = k + (up ? 1 : -1);
+        while (next >= 0 && next < kDomainCount && !(Length(spans[next]) > 0)) {
+            next += up ? 1 : -1;
+        }
+        if (next < 0) {
+            return N < end.forces.N - endTolerance ? std::nullopt : std::optional(kept(end));
+        }
+        if (next == kDomainCount) {
+            return N <= end.forces.N + endTolerance ? std::optional(kept(end)) : std::nullopt;
+        }
+        known = end;
+        known.domain = static_cast<Domain>(next);
+        known.parameter = up ? spans[next].from : spans[next].to;
+        k = next;
+    }
 }
 
 }  // namespace
@@ -162,7 +246,7 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
     if (hint != nullptr) {
         // A nearby direction's plane, moved along its domain by Newton's steps with the
         // slope it was found with, most often brackets the answer in a step or two;
-        // failing that, one end of its domain does.
+        // failing that, the path is walked from the last of them.
         const DomainSpan span = spans[static_cast<int>(hint->domain)];
         if (hint->parameter > span.from && hint->parameter < span.to) {
             PathPoint near = AxialPointOfPath(hint->domain, hint->parameter, planes);
@@ -178,50 +262,21 @@ std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction&
                 }
                 const PathPoint next = AxialPointOfPath(hint->domain, to, planes);
                 if ((next.forces.N >= N) != (near.forces.N >= N)) {
-                    return next.forces.N >= N ? Solve(planes, N, near, next, withMoments)
-                                              : Solve(planes, N, next, near, withMoments);
+                    return next.forces.N >= N ? Solve(planes, N, near, next, withMoments, Length(span))
+                                              : Solve(planes, N, next, near, withMoments, Length(span));
                 }
                 slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
                 near = next;
             }
-            const bool above = near.forces.N >= N;
-            const PathPoint end = AxialPointOfPath(hint->domain, above ? span.from : span.to, planes);
-            if (above && end.forces.N < N) {
-                return Solve(planes, N, end, near, withMoments);
-            }
-            if (!above && end.forces.N >= N) {
-                return Solve(planes, N, near, end, withMoments);
-            }
+            return WalkedFrom(planes, spans, N, near, withMoments);
         }
     }
-    // Nt and Nc as sums over the bars may differ from −As·fyd and the squash load in
-    // their last bits: an N that close to an end is that end.
-    const double endTolerance = 1e-12 * section.ForceScale();
-    PathPoint start = AxialPointOfPath(Domain::D1, spans[0].from, planes);
-    if (N <= start.forces.N) {
-        return N < start.forces.N - endTolerance ? std::nullopt
-                                                 : std::optional(withMoments ? WithMoments(start, planes) : start);
-    }
-    for (int index = 0; index < kDomainCount; ++index) {
-        const Domain domain = static_cast<Domain>(index);
-        const DomainSpan span = spans[index];
-        if (!(span.to > span.from)) {
-            continue;  // domain 3 when x34 = x23
-        }
-        const PathPoint end = AxialPointOfPath(domain, span.to, planes);
-        if (end.forces.N < N) {
-            start = end;
-            continue;
-        }
-        start.domain = domain;  // the same plane, as this domain's start
-        start.parameter = span.from;
-        return Solve(planes, N, start, end, withMoments);
-    }
-    // Beyond pure compression.
-    if (!(N <= start.forces.N + endTolerance)) {
-        return std::nullopt;
-    }
-    return withMoments ? WithMoments(start, planes) : start;
+    // Without a hint the walk starts where domain 3 ends and 4 begins (x = x34): a
+    // column's N most often lies in the domains about it.
+    const DomainSpan three = spans[static_cast<int>(Domain::D3)];
+    const PathPoint x34 = Length(three) > 0 ? AxialPointOfPath(Domain::D3, three.to, planes)
+                                            : AxialPointOfPath(Domain::D4, three.to, planes);
+    return WalkedFrom(planes, spans, N, x34, withMoments);
 }
 
 std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direction& direction, double N,
@@ -239,7 +294,8 @@ std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direct
             }
             const PathPoint there = AxialPointOfPath(domain, next, planes);
             if ((there.forces.N >= N) != reaches) {
-                return reaches ? Solve(planes, N, there, here, true) : Solve(planes, N, here, there, true);
+                return reaches ? Solve(planes, N, there, here, true, Length(span))
+                               : Solve(planes, N, here, there, true, Length(span));
             }
             here = there;
         }
@@ -250,41 +306,59 @@ std::optional<PathPoint> PlaneAtNNear(const ColumnSection& section, const Direct
 std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Direction& direction, double N,
                                     const PathPoint& hint, bool withMoments) {
     const DirectionPlanes planes(section, direction);
-    const DomainSpan span = DomainSpans(section, direction)[static_cast<int>(hint.domain)];
-    const double close = 1e-13 * section.ForceScale();
-    if (span.to > span.from && hint.slope > 0) {
-        PathPoint near = AxialPointOfPath(hint.domain, std::clamp(hint.parameter, span.from, span.to), planes);
-        double slope = hint.slope;
-        // The plane that is likely the last has its moments found with its N: how much
-        // each step cut the error foretells the next, a hundredth before any is seen.
-        double fall = 1e-2;
-        bool momentsFound = false;
-        for (int step = 0; step < 5; ++step) {
-            const double error = std::fabs(near.forces.N - N);
-            if (error <= close) {
-                near.slope = slope;
-                return momentsFound || !withMoments ? near : WithMoments(near, planes);
-            }
-            if (step == 4) {
-                break;
-            }
-            const double to = std::clamp(near.parameter - (near.forces.N - N) / slope, span.from, span.to);
-            if (!(to != near.parameter)) {
-                break;
-            }
-            momentsFound = withMoments && error * fall <= close;
-            const PathPoint next =
-                momentsFound ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
-            const double secant = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
-            if (!(secant > 0)) {
-                break;
-            }
-            fall = std::fabs(next.forces.N - N) / error;
-            slope = secant;
-            near = next;
-        }
+    const auto spans = DomainSpans(section, direction);
+    const DomainSpan span = spans[static_cast<int>(hint.domain)];
+    if (!(Length(span) > 0) || !(hint.slope > 0)) {
+        return PlaneAtN(section, direction, N, &hint, withMoments);
     }
-    return PlaneAtN(section, direction, N, &hint, withMoments);
+    const double close = 1e-13 * section.ForceScale();
+    PathPoint near = AxialPointOfPath(hint.domain, std::clamp(hint.parameter, span.from, span.to), planes);
+    // The nearest planes weighed on either side of N, for a search that does not settle.
+    std::optional<PathPoint> below;
+    std::optional<PathPoint> above;
+    auto bracket = [&](const PathPoint& p) {
+        std::optional<PathPoint>& side = p.forces.N < N ? below : above;
+        if (!side || std::fabs(p.forces.N - N) < std::fabs(side->forces.N - N)) {
+            side = p;
+        }
+    };
+    bracket(near);
+    double slope = hint.slope;
+    // The plane that is likely the last has its moments found with its N: how much each
+    // step cut the error foretells the next, a hundredth before any is seen.
+    double fall = 1e-2;
+    bool momentsFound = false;
+    for (int step = 0; step < 5; ++step) {
+        const double error = std::fabs(near.forces.N - N);
+        if (error <= close) {
+            near.slope = slope;
+            return momentsFound || !withMoments ? near : WithMoments(near, planes);
+        }
+        if (step == 4) {
+            break;
+        }
+        const double to = std::clamp(near.parameter - (near.forces.N - N) / slope, span.from, span.to);
+        if (!(to != near.parameter)) {
+            break;
+        }
+        momentsFound = withMoments && error * fall <= close;
+        const PathPoint next =
+            momentsFound ? PointOfPath(hint.domain, to, planes) : AxialPointOfPath(hint.domain, to, planes);
+        bracket(next);
+        const double secant = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
+        if (!(secant > 0)) {
+            break;
+        }
+        fall = std::fabs(next.forces.N - N) / error;
+        slope = secant;
+        near = next;
+    }
+    // Newton's steps that do not settle leave a bracket in the domain, or the path to
+    // walk from the nearest of them.
+    if (below && above) {
+        return Solve(planes, N, *below, *above, withMoments, Length(span), close);
+    }
+    return WalkedFrom(planes, spans, N, below ? *below : *above, withMoments, close);
 }
 
 }  // namespace sarvo::column

@@ -58,16 +58,18 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
 
 // The first plane of the path whose N reaches `N`, to the last bits of its parameter;
 // none when N lies beyond [Nt, Nc]. A nearby direction's answer, as `hint`, saves most of
-// the search. Without `withMoments` the plane's Mx and My are left 0: a search that
-// weighs strains alone saves their sums.
+// the search; without one the path is walked from the middle of its domains. Without
+// `withMoments` the plane's Mx and My are left 0: a search that weighs strains alone
+// saves their sums.
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
                                   const PathPoint* hint = nullptr, bool withMoments = true);
 
 // The plane whose N is N to within 1e-13 of the section's forces, from a nearby
 // direction's plane (`hint`) by Newton's steps in its domain: for the steps of a search
-// on θ, whose last plane is then found exactly. Falls back on PlaneAtN where the steps
-// do not settle in the hint's domain: none where N lies beyond [Nt, Nc]. Without
-// `withMoments` the plane's Mx and My are left 0, as for PlaneAtN.
+// on θ, whose last plane is then found exactly. Where the steps do not settle, the
+// plane is solved for in the bracket they leave, or the path is walked from the nearest
+// of them: none where N lies beyond [Nt, Nc]. Without `withMoments` the plane's Mx and
+// My are left 0, as for PlaneAtN.
 std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Direction& direction, double N,
                                     const PathPoint& hint, bool withMoments = true);
 

@@ -22,9 +22,10 @@ struct RootBracket {
 };
 
 // Narrows [a, b], where f(a) = fa and f(b) = fb have opposite signs, until it is
-// `tolerance` wide, or down to the last bits of x with tolerance 0.
+// `tolerance` wide, or down to the last bits of x with tolerance 0; or, sooner, until
+// |f(x)| ≤ `within`.
 template <typename F>
-RootBracket BracketRoot(F f, double a, double b, double fa, double fb, double tolerance = 0) {
+RootBracket BracketRoot(F f, double a, double b, double fa, double fb, double tolerance = 0, double within = 0) {
     constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
     double c = b;
     double fc = fb;
@@ -47,7 +48,7 @@ RootBracket BracketRoot(F f, double a, double b, double fa, double fb, double to
         }
         const double tol1 = 2 * kEpsilon * std::fabs(b) + tolerance / 2;
         const double xm = (c - b) / 2;
-        if (std::fabs(xm) <= tol1 || fb == 0) {
+        if (std::fabs(xm) <= tol1 || std::fabs(fb) <= within) {
             break;
         }
         if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {

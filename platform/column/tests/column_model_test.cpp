@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -303,6 +305,81 @@ TEST(UltimatePath, EndsArePureTensionAndPureCompression) {
             const double compression = PointOfPath(Domain::D5, spans[5].to, section, direction).forces.N;
             EXPECT_NEAR(tension, section.values().Nt, 1e-12 * section.ForceScale()) << theta;
             EXPECT_NEAR(compression, section.values().Nc, 1e-12 * section.ForceScale()) << theta;
+        }
+    }
+}
+
+// The plane of an N, found without a hint, from a hint in any domain, or within 1e-13
+// from one, against a bisection of the domain whose ends bracket N (each domain's ends
+// weighed on their own). The third steel cannot yield within its 1 %: domain 3 has no
+// length.
+TEST(UltimatePath, PlaneOfAnNFromAHintInAnyDomain) {
+    for (const auto& [fck, Gms] : {std::pair{30.0, 1.15}, {70.0, 1.15}, {25.0, 0.16}}) {
+        ColumnCase in = StartupColumnInput();
+        in.fck = fck;
+        in.Gms = Gms;
+        const ColumnSection section(in);
+        const double scale = section.ForceScale();
+        const double Nt = section.values().Nt;
+        const double Nc = section.values().Nc;
+        for (const double theta : {0.0, 33.0, 90.0}) {
+            const Direction direction = DirectionOf(section, theta);
+            const auto spans = DomainSpans(section, direction);
+            std::vector<PathPoint> hints;
+            for (int k = 0; k < kDomainCount; ++k) {
+                const DomainSpan span = spans[k];
+                if (span.to > span.from) {
+                    const Domain domain = static_cast<Domain>(k);
+                    PathPoint hint = PointOfPath(domain, (span.from + span.to) / 2, section, direction);
+                    hint.slope = (PointOfPath(domain, span.to, section, direction).forces.N -
+                                  PointOfPath(domain, span.from, section, direction).forces.N) /
+                                 (span.to - span.from);
+                    hints.push_back(hint);
+                }
+            }
+            for (int i = -1; i <= 13; ++i) {
+                const double N = i < 0 ? Nt - 0.01 * scale : i > 12 ? Nc + 0.01 * scale : Nt + (Nc - Nt) * i / 12;
+                const std::string where = "fck " + std::to_string(fck) + " θ " + std::to_string(theta) + " N " +
+                                          std::to_string(N);
+                std::optional<UltimatePlane> expected;
+                for (int k = 0; k < kDomainCount && !expected && N >= Nt && N <= Nc; ++k) {
+                    const Domain domain = static_cast<Domain>(k);
+                    double low = spans[k].from;
+                    double high = spans[k].to;
+                    if (!(high > low) || PointOfPath(domain, high, section, direction).forces.N < N) {
+                        continue;
+                    }
+                    for (int step = 0; step < 200; ++step) {
+                        const double middle = (low + high) / 2;
+                        (PointOfPath(domain, middle, section, direction).forces.N < N ? low : high) = middle;
+                    }
+                    expected = PlaneOfDomain(domain, high, section, direction);
+                }
+                ASSERT_EQ(expected.has_value(), i >= 0 && i <= 12) << where;
+                const double close = (i == 0 || i == 12 ? 1e-12 : 1e-13) * scale;
+                std::vector<std::optional<PathPoint>> exact{PlaneAtN(section, direction, N)};
+                for (const PathPoint& hint : hints) {
+                    exact.push_back(PlaneAtN(section, direction, N, &hint));
+                    const std::optional<PathPoint> near = PlaneNearN(section, direction, N, hint);
+                    ASSERT_EQ(near.has_value(), expected.has_value()) << where;
+                    if (near) {
+                        EXPECT_NEAR(near->forces.N, N, close) << where;
+                        EXPECT_NEAR(ForcesOf(near->plane, section, direction).N, N, close) << where;
+                    }
+                }
+                for (const std::optional<PathPoint>& found : exact) {
+                    ASSERT_EQ(found.has_value(), expected.has_value()) << where;
+                    // At Nt and Nc the planes of a stretch of the path share N: the
+                    // plane is any of them.
+                    if (found && i > 0 && i < 12) {
+                        EXPECT_NEAR(found->plane.top, expected->top, 1e-12) << where;
+                        EXPECT_NEAR(found->plane.bottom, expected->bottom, 1e-12) << where;
+                    }
+                    if (found) {
+                        EXPECT_NEAR(found->forces.N, N, 1e-12 * scale) << where;
+                    }
+                }
+            }
         }
     }
 }

@@ -37,6 +37,21 @@ TEST(BracketRoot, StopsAtTheToleranceAsked) {
     EXPECT_NEAR(r.x, std::cbrt(2.0), 1e-3);
 }
 
+TEST(BracketRoot, StopsWhereTheValueIsWithinTheBoundAsked) {
+    int calls = 0;
+    const auto f = [&calls](double x) {
+        ++calls;
+        return x * x * x - 2;
+    };
+    BracketRoot(f, 0, 2, -2, 6);
+    const int toTheLastBits = calls;
+    calls = 0;
+    const RootBracket r = BracketRoot(f, 0, 2, -2, 6, 0, 1e-6);
+    EXPECT_LT(calls, toTheLastBits);
+    EXPECT_LE(std::fabs(r.fx), 1e-6);
+    EXPECT_EQ(r.fx, f(r.x));
+}
+
 // A least value on a curve with corners, against a scan whose points crowd near them.
 TEST(BrentMinimum, FindsTheLeastValueOfACurveWithCorners) {
     const auto f = [](double x) { return std::max(std::fabs(x - 0.37), 0.5 * std::fabs(x - 0.41)) + 0.1 * x; };
