@@ -181,6 +181,10 @@ ContourPoint TouchNear(const PlanesAtN& planes, double theta, double theta0, dou
     return planes.InQuarter(middle + shift);
 }
 
+// How far a point's norm on a plane within 1e-13 of NSd may be from its exact plane's,
+// many orders of magnitude over.
+constexpr double kNearNormMargin = 1e-6;
+
 // How far above the least norm known a step's chord may come and still be searched: room
 // for a contour that is convex but for its rounding (some 1e-13 of its moments), seven
 // orders of magnitude over.
@@ -210,10 +214,9 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
         norms[i] = EnvelopeNorm(nodes.points[i], Mxmin, Mymin);
     }
     const auto lowest = std::min_element(norms.begin(), norms.end());
-    // A sample may be within 1e-13 of NSd: the least point's exact plane.
-    const ContourPoint lowestPoint =
-        planes.InQuarter(nodes.points[static_cast<std::size_t>(lowest - norms.begin())].direction.theta);
-    EnvelopeTouch least{EnvelopeNorm(lowestPoint, Mxmin, Mymin), lowestPoint};
+    // The least found inside the steps, and the least point's: the points may be within
+    // 1e-13 of NSd, so the least point's exact plane, where it may be the least of all.
+    std::optional<EnvelopeTouch> inStep;
     // Point i, seen from its step towards j: no higher than j, nor than its other
     // neighbour where the norm is smooth through it.
     auto lowestOfItsPiece = [&](int i, int j) {
@@ -251,12 +254,18 @@ EnvelopeTouch EnvelopeFactor(const PlanesAtN& planes, const QuarterPoints& nodes
                 BrentMinimumFrom(f, theta0, norms[i], theta1, norms[i + 1], guess, 1e-5 * length);
             const ContourPoint plane = TouchNear(planes, minimum.x, theta0, theta1, Mxmin, Mymin);
             const double value = EnvelopeNorm(plane, Mxmin, Mymin);
-            if (value < least.factor) {
-                least = {value, plane};
+            if (!inStep || value < inStep->factor) {
+                inStep = EnvelopeTouch{value, plane};
             }
         }
     }
-    return least;
+    if (inStep && inStep->factor < *lowest * (1 - kNearNormMargin)) {
+        return *inStep;  // below the least point by far more than its plane's rounding
+    }
+    const ContourPoint lowestPoint =
+        planes.InQuarter(nodes.points[static_cast<std::size_t>(lowest - norms.begin())].direction.theta);
+    const EnvelopeTouch atPoint{EnvelopeNorm(lowestPoint, Mxmin, Mymin), lowestPoint};
+    return inStep && inStep->factor < atPoint.factor ? *inStep : atPoint;
 }
 
 std::vector<bool> StepsCrossedByRay(const std::vector<ContourPoint>& samples, const std::vector<int>& known, double Mx,
