@@ -324,9 +324,11 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
     };
     bracket(near);
     double slope = hint.slope;
-    // The plane that is likely the last has its moments found with its N: how much each
-    // step cut the error foretells the next, a hundredth before any is seen.
-    double fall = 1e-2;
+    // The plane that is likely the last has its moments found with its N: each step cuts
+    // the error by some power 1.5 of the cut before it (the secant's order is 1.6), and
+    // the first, from a nearby direction's plane, by some millionth. A plane foretold
+    // last that is not costs its moments' sums; one that is last unforetold, its N again.
+    double fall = 1e-6;
     bool momentsFound = false;
     for (int step = 0; step < 5; ++step) {
         const double error = std::fabs(near.forces.N - N);
@@ -349,7 +351,8 @@ std::optional<PathPoint> PlaneNearN(const ColumnSection& section, const Directio
         if (!(secant > 0)) {
             break;
         }
-        fall = std::fabs(next.forces.N - N) / error;
+        const double cut = std::fabs(next.forces.N - N) / error;
+        fall = cut * std::sqrt(cut);
         slope = secant;
         near = next;
     }
