@@ -221,7 +221,14 @@ ElementKey ElementOf(const CsvRecord& record, const FileColumns& columns, bool u
             columns.pavimento ? std::string(TrimmedName(record.Field(*columns.pavimento), utf8)) : std::string()};
 }
 
+bool MayLookLikeHeader(std::string_view raw) {
+    return raw.find('d') != std::string_view::npos || raw.find('D') != std::string_view::npos;
+}
+
 bool LooksLikeHeader(const CsvRecord& record) {
+    if (!MayLookLikeHeader(record.raw)) {
+        return false;
+    }
     bool elemento = false;
     bool nsd = false;
     for (std::size_t i = 0; i < record.FieldCount() && !(elemento && nsd); ++i) {

@@ -87,6 +87,9 @@ std::string_view TrimmedName(std::string_view name, bool utf8);
 
 // Whether a record is a header's: it names Elemento and NSd among its fields.
 bool LooksLikeHeader(const CsvRecord& record);
+// Whether a record's bytes may be a header's, before they are parted into fields: NSd's
+// d is a d or a D however the name is spelt, since no accented letter folds to one.
+bool MayLookLikeHeader(std::string_view raw);
 
 // A header's field as a name compared (folded) and, in parentheses at its end, a unit.
 std::string FoldedColumnName(std::string_view field);

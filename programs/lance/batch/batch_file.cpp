@@ -147,13 +147,22 @@ InputFile ScanInput(const InputSource& input, const ScanOptions& options) {
     MarkEvidence evidence;
     std::unordered_set<std::string> elements;
     CsvRecord record;
-    while (reader.Next(record)) {
+    while (reader.NextRaw(record)) {
         utf8 = utf8 && encoding::IsValidUtf8(record.raw);
         if (record.raw.empty()) {
             continue;
         }
         ++file.rows;
-        if (!file.reorderedHeader && LooksLikeHeader(record) &&
+        // Most rows need no fields here: those that cannot be a header, where the
+        // numbers settle nothing and no element is gathered.
+        const bool header = !file.reorderedHeader && MayLookLikeHeader(record.raw);
+        if (!header && !d.tab && !options.gathering) {
+            continue;
+        }
+        if (!reader.Split(record)) {
+            break;
+        }
+        if (header && LooksLikeHeader(record) &&
             !SameOrder(record, file.columns, options, mark || utf8)) {
             file.reorderedHeader = record.line;
         }

@@ -100,10 +100,9 @@ int CsvReader::Peek() {
     return std::char_traits<char>::to_int_type(block_[at_]);
 }
 
-bool CsvReader::Next(CsvRecord& record) {
-    if (!NextRaw(record)) {
-        return false;
-    }
+bool CsvReader::Next(CsvRecord& record) { return NextRaw(record) && Split(record); }
+
+bool CsvReader::Split(CsvRecord& record) {
     if (!SplitFields(record, delimiter_, limits_.mostFields)) {
         problem_ = CsvProblem::TooManyFields;
         return false;

@@ -57,6 +57,9 @@ public:
     bool Next(CsvRecord& record);
     // The next record's bytes alone, with no fields; as Next otherwise.
     bool NextRaw(CsvRecord& record);
+    // The fields of a record NextRaw read, as Next parts them; false where they break
+    // the limit (Problem() then says so).
+    bool Split(CsvRecord& record);
     CsvProblem Problem() const { return problem_; }
     std::size_t Line() const { return line_; }
 

@@ -2,6 +2,8 @@
 // through it, refused rows among good ones, quoted fields and extra columns carried, the
 // encodings, and each file error with its message and nothing written.
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +37,11 @@ BatchRun Batch(const std::string& input, const std::string& output = "out.csv",
 
 const std::string kHeader =
     "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;MyBase";
+std::string Capitals(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
+    return text;
+}
+
 const std::string kResults =
     ";lambdax;lambday;M2dx;M2dy;Mxint;Myint;FSTopo;FSBase;FSInt;Mxmin;Mymin;FSmin;Resultado;gaman;Prescricoes;Observacoes";
 
@@ -188,6 +195,9 @@ TEST(Batch, EveryResultStaysOnItsOwnRecord) {
          {elu1, ";Elemento: use até 40 caracteres, sem símbolos fora do alfabeto latino.;;;"}},
         {"a header repeated in the same order is refused alone",
          kHeader + "\r\n" + kElu1 + "\r\n" + kHeader + "\r\n" + kElu3 + "\r\n", kBatchRowsRefused,
+         {elu1, ";Cabeçalho repetido.;;;", elu3}},
+        {"a header repeated in capitals is refused alone",
+         kHeader + "\r\n" + kElu1 + "\r\n" + Capitals(kHeader) + "\r\n" + kElu3 + "\r\n", kBatchRowsRefused,
          {elu1, ";Cabeçalho repetido.;;;", elu3}},
         {"a header repeated in another order refuses the rows after it",
          kHeader + "\r\n" + kElu1 + "\r\nfck;Elemento" + kHeader.substr(12) + "\r\n25;P1;500;1,4;1,15;20;50;4;16;2;5;280;"
