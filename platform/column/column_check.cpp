@@ -120,7 +120,9 @@ std::vector<bool> ResistingContour::StepsNarrowed(Test test) const {
         bool found = false;
         for (std::size_t j = 0; j < flagged.size(); ++j) {
             if (flagged[j] && known[j + 1] - known[j] > 1) {
-                FindBetween(known[j], known[j + 1]);
+                // Halved: of a wide step most often one half is flagged in turn.
+                const int middle = (known[j] + known[j + 1]) / 2;
+                FindBetween(middle - 1, middle + 1);
                 found = true;
             }
         }

@@ -58,7 +58,8 @@ private:
     // Every sample between samples `from` and `to` found.
     void FindBetween(int from, int to) const;
     // The quarter's single steps that `test` flags (a flag per step between the samples
-    // known), each flagged wider step's samples found until none is left.
+    // known), each flagged wider step halved, its middle sample found, until none is
+    // left.
     template <typename Test>
     std::vector<bool> StepsNarrowed(Test test) const;
     // The quarter's points with the corners of the steps searched so far, each step
