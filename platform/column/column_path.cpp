@@ -239,37 +239,56 @@ std::optional<PathPoint> WalkedFrom(const DirectionPlanes& planes, const Spans& 
 
 }  // namespace
 
+namespace {
+
+// The plane of N from `near`, a plane of the direction inside its domain with its N
+// found, and N's slope near it: Newton's steps with that slope most often bracket the
+// answer in a step or two; failing that, the path is walked from the last of them.
+std::optional<PathPoint> PlaneFrom(const DirectionPlanes& planes, const Spans& spans, double N, PathPoint near,
+                                   double slope, bool withMoments) {
+    const DomainSpan span = spans[static_cast<int>(near.domain)];
+    for (int step = 0; step < 2 && slope > 0; ++step) {
+        // Newton's steps on a curved N stay on one side of the answer: the second, with
+        // the slope just measured, goes a tenth beyond it.
+        const double reach = step == 0 ? 1 : 1.1;
+        const double to = std::clamp(near.parameter - reach * (near.forces.N - N) / slope, span.from, span.to);
+        if (!(to != near.parameter)) {
+            break;
+        }
+        const PathPoint next = AxialPointOfPath(near.domain, to, planes);
+        if ((next.forces.N >= N) != (near.forces.N >= N)) {
+            return next.forces.N >= N ? Solve(planes, N, near, next, withMoments, Length(span))
+                                      : Solve(planes, N, next, near, withMoments, Length(span));
+        }
+        slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
+        near = next;
+    }
+    return WalkedFrom(planes, spans, N, near, withMoments);
+}
+
+bool Inside(const PathPoint& p, const Spans& spans) {
+    const DomainSpan span = spans[static_cast<int>(p.domain)];
+    return p.parameter > span.from && p.parameter < span.to;
+}
+
+}  // namespace
+
+std::optional<PathPoint> PlaneAtNFrom(const ColumnSection& section, const Direction& direction, double N,
+                                      const PathPoint& here, bool withMoments) {
+    const DirectionPlanes planes(section, direction);
+    const auto spans = DomainSpans(section, direction);
+    return Inside(here, spans) ? PlaneFrom(planes, spans, N, here, here.slope, withMoments)
+                               : PlaneAtN(section, direction, N, &here, withMoments);
+}
+
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
                                   const PathPoint* hint, bool withMoments) {
     const DirectionPlanes planes(section, direction);
     const auto spans = DomainSpans(section, direction);
-    if (hint != nullptr) {
-        // A nearby direction's plane, moved along its domain by Newton's steps with the
-        // slope it was found with, most often brackets the answer in a step or two;
-        // failing that, the path is walked from the last of them.
-        const DomainSpan span = spans[static_cast<int>(hint->domain)];
-        if (hint->parameter > span.from && hint->parameter < span.to) {
-            PathPoint near = AxialPointOfPath(hint->domain, hint->parameter, planes);
-            double slope = hint->slope;
-            for (int step = 0; step < 2 && slope > 0; ++step) {
-                // Newton's steps on a curved N stay on one side of the answer: the second,
-                // with the slope just measured, goes a tenth beyond it.
-                const double reach = step == 0 ? 1 : 1.1;
-                const double to =
-                    std::clamp(near.parameter - reach * (near.forces.N - N) / slope, span.from, span.to);
-                if (!(to != near.parameter)) {
-                    break;
-                }
-                const PathPoint next = AxialPointOfPath(hint->domain, to, planes);
-                if ((next.forces.N >= N) != (near.forces.N >= N)) {
-                    return next.forces.N >= N ? Solve(planes, N, near, next, withMoments, Length(span))
-                                              : Solve(planes, N, next, near, withMoments, Length(span));
-                }
-                slope = (next.forces.N - near.forces.N) / (next.parameter - near.parameter);
-                near = next;
-            }
-            return WalkedFrom(planes, spans, N, near, withMoments);
-        }
+    // A nearby direction's plane, moved along its domain.
+    if (hint != nullptr && Inside(*hint, spans)) {
+        return PlaneFrom(planes, spans, N, AxialPointOfPath(hint->domain, hint->parameter, planes), hint->slope,
+                         withMoments);
     }
     // Without a hint the walk starts where domain 3 ends and 4 begins (x = x34): a
     // column's N most often lies in the domains about it.

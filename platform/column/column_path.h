@@ -64,6 +64,11 @@ PathPoint PointOfPath(Domain domain, double parameter, const ColumnSection& sect
 std::optional<PathPoint> PlaneAtN(const ColumnSection& section, const Direction& direction, double N,
                                   const PathPoint* hint = nullptr, bool withMoments = true);
 
+// The same from `here`, a plane of this very direction with its N found (a search's own
+// step, within 1e-13 of N): it is not weighed again.
+std::optional<PathPoint> PlaneAtNFrom(const ColumnSection& section, const Direction& direction, double N,
+                                      const PathPoint& here, bool withMoments = true);
+
 // The plane whose N is N to within 1e-13 of the section's forces, from a nearby
 // direction's plane (`hint`) by Newton's steps in its domain: for the steps of a search
 // on θ, whose last plane is then found exactly. Where the steps do not settle, the

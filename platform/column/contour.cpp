@@ -176,9 +176,25 @@ private:
 
 }  // namespace
 
+const ContourPoint* PlanesAtN::FoundAt(double theta) const {
+    for (std::size_t k = 0; k < std::min(found_, recent_.size()); ++k) {
+        if (recent_[k].direction.theta == theta) {
+            return &recent_[k];
+        }
+    }
+    return nullptr;
+}
+
+const ContourPoint& PlanesAtN::Keep(const ContourPoint& found) const {
+    ContourPoint& kept = recent_[found_++ % recent_.size()];
+    kept = found;
+    return kept;
+}
+
 const PathPoint* PlanesAtN::HintFor(double theta) const {
-    const PathPoint* hint = last_ ? &last_->point : nullptr;
-    double distance = last_ ? std::fabs(last_->direction.theta - theta) : INFINITY;
+    const ContourPoint* last = Last();
+    const PathPoint* hint = last != nullptr ? &last->point : nullptr;
+    double distance = last != nullptr ? std::fabs(last->direction.theta - theta) : INFINITY;
     if (known_ != nullptr && !known_->empty()) {
         const auto after = std::lower_bound(known_->begin(), known_->end(), theta, [](const ContourPoint& p, double t) {
             return p.direction.theta < t;
@@ -194,19 +210,19 @@ const PathPoint* PlanesAtN::HintFor(double theta) const {
 }
 
 ContourPoint PlanesAtN::InQuarter(double theta, bool withMoments) const {
+    if (const ContourPoint* here = FoundAt(theta)) {
+        const Direction direction = here->direction;
+        return Keep({direction, *PlaneAtNFrom(section_, direction, N_, here->point, withMoments)});
+    }
     const Direction direction = DirectionOf(section_, theta);
-    const ContourPoint found{direction, *PlaneAtN(section_, direction, N_, HintFor(theta), withMoments)};
-    last_ = found;
-    return found;
+    return Keep({direction, *PlaneAtN(section_, direction, N_, HintFor(theta), withMoments)});
 }
 
 ContourPoint PlanesAtN::NearInQuarter(double theta, bool withMoments) const {
     const Direction direction = DirectionOf(section_, theta);
     const PathPoint* hint = HintFor(theta);
-    const ContourPoint found{direction, hint != nullptr ? *PlaneNearN(section_, direction, N_, *hint, withMoments)
-                                                        : *PlaneAtN(section_, direction, N_, nullptr, withMoments)};
-    last_ = found;
-    return found;
+    return Keep({direction, hint != nullptr ? *PlaneNearN(section_, direction, N_, *hint, withMoments)
+                                            : *PlaneAtN(section_, direction, N_, nullptr, withMoments)});
 }
 
 ContourPoint PlanesAtN::NearAt(double theta) const {
@@ -216,9 +232,7 @@ ContourPoint PlanesAtN::NearAt(double theta) const {
 
 ContourPoint PlanesAtN::InQuarterNear(double theta, Domain domain, double parameter) const {
     const Direction direction = DirectionOf(section_, theta);
-    const ContourPoint found{direction, *PlaneAtNNear(section_, direction, N_, domain, parameter)};
-    last_ = found;
-    return found;
+    return Keep({direction, *PlaneAtNNear(section_, direction, N_, domain, parameter)});
 }
 
 ContourPoint PlanesAtN::NearInQuarterNear(double theta, Domain domain, double parameter) const {
@@ -229,9 +243,7 @@ ContourPoint PlanesAtN::NearInQuarterNear(double theta, Domain domain, double pa
     PathPoint hint = *known;
     hint.parameter = parameter;
     const Direction direction = DirectionOf(section_, theta);
-    const ContourPoint found{direction, *PlaneNearN(section_, direction, N_, hint)};
-    last_ = found;
-    return found;
+    return Keep({direction, *PlaneNearN(section_, direction, N_, hint)});
 }
 
 ContourPoint PlanesAtN::At(double theta) const {

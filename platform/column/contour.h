@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -84,11 +85,18 @@ public:
 private:
     // The nearest plane known to θ: the last one found, or one of the known ones.
     const PathPoint* HintFor(double theta) const;
+    // One of the last planes found, of direction θ itself: a search on θ often ends on a
+    // step that is not its last, and its exact plane is asked for next.
+    const ContourPoint* FoundAt(double theta) const;
+    const ContourPoint& Keep(const ContourPoint& found) const;
+
+    const ContourPoint* Last() const { return found_ == 0 ? nullptr : &recent_[(found_ - 1) % recent_.size()]; }
 
     const ColumnSection& section_;
     double N_;
     const std::vector<ContourPoint>* known_ = nullptr;
-    mutable std::optional<ContourPoint> last_;
+    mutable std::array<ContourPoint, 6> recent_{};
+    mutable std::size_t found_ = 0;  // planes found in all, the newest in recent_[(found_ − 1) % 6]
 };
 
 // How closely a search on θ places what it finds.

@@ -309,10 +309,10 @@ TEST(UltimatePath, EndsArePureTensionAndPureCompression) {
     }
 }
 
-// The plane of an N, found without a hint, from a hint in any domain, or within 1e-13
-// from one, against a bisection of the domain whose ends bracket N (each domain's ends
-// weighed on their own). The third steel cannot yield within its 1 %: domain 3 has no
-// length.
+// The plane of an N, found without a hint, from a hint in any domain (a plane of this
+// direction or another's), or within 1e-13 from one, against a bisection of the domain
+// whose ends bracket N (each domain's ends weighed on their own). The third steel cannot
+// yield within its 1 %: domain 3 has no length.
 TEST(UltimatePath, PlaneOfAnNFromAHintInAnyDomain) {
     for (const auto& [fck, Gms] : {std::pair{30.0, 1.15}, {70.0, 1.15}, {25.0, 0.16}}) {
         ColumnCase in = StartupColumnInput();
@@ -360,6 +360,7 @@ TEST(UltimatePath, PlaneOfAnNFromAHintInAnyDomain) {
                 std::vector<std::optional<PathPoint>> exact{PlaneAtN(section, direction, N)};
                 for (const PathPoint& hint : hints) {
                     exact.push_back(PlaneAtN(section, direction, N, &hint));
+                    exact.push_back(PlaneAtNFrom(section, direction, N, hint));  // a plane of this direction
                     const std::optional<PathPoint> near = PlaneNearN(section, direction, N, hint);
                     ASSERT_EQ(near.has_value(), expected.has_value()) << where;
                     if (near) {
