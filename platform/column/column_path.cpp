@@ -237,10 +237,6 @@ std::optional<PathPoint> WalkedFrom(const DirectionPlanes& planes, const Spans& 
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The plane of N from `near`, a plane of the direction inside its domain with its N
 // found, and N's slope near it: Newton's steps with that slope most often bracket the
 // answer in a step or two; failing that, the path is walked from the last of them.

@@ -37,13 +37,13 @@ BatchRun Batch(const std::string& input, const std::string& output = "out.csv",
 
 const std::string kHeader =
     "Elemento;fck;fyk;Gmc;Gms;hx;hy;d';fi;nx;ny;lex;ley;Metodo;Combinacao;NSd;MxTopo;MxBase;MyTopo;MyBase";
+const std::string kResults =
+    ";lambdax;lambday;M2dx;M2dy;Mxint;Myint;FSTopo;FSBase;FSInt;Mxmin;Mymin;FSmin;Resultado;gaman;Prescricoes;Observacoes";
+
 std::string Capitals(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text;
 }
-
-const std::string kResults =
-    ";lambdax;lambday;M2dx;M2dy;Mxint;Myint;FSTopo;FSBase;FSInt;Mxmin;Mymin;FSmin;Resultado;gaman;Prescricoes;Observacoes";
 
 TEST(Batch, SemicolonsWithQuotesExtraColumnsAndARefusedRow) {
     ScratchFolder folder;
