@@ -104,9 +104,13 @@ private:
         const double theta1 = q.theta + turn;
         auto toward = [&](double t) { return side * Across(Near(t)); };
         // Between two of the contour's points it is smooth: a dip between them falls
-        // away from both.
+        // away from both. The end nearer the ray is probed first: on a convex contour
+        // the step rises from it, and the other end need not be probed.
         const double probe = 1e-6 * (theta1 - theta0);
-        if (!(toward(theta0 + probe) < side * Across(p)) || !(toward(theta1 - probe) < side * Across(q))) {
+        auto fallsFromStart = [&] { return toward(theta0 + probe) < side * Across(p); };
+        auto fallsFromEnd = [&] { return toward(theta1 - probe) < side * Across(q); };
+        const bool startNearer = side * Across(p) <= side * Across(q);
+        if (startNearer ? !(fallsFromStart() && fallsFromEnd()) : !(fallsFromEnd() && fallsFromStart())) {
             return;
         }
         const auto [lowest, depth] = BrentMinimum(toward, theta0, theta1, kThetaTolerance, 0);
