@@ -139,13 +139,13 @@ public:
 
     void Weighed(const PathPoint& p) {
         previous_ = last_;
-        last_ = p;
+        last_ = {p.parameter, p.forces.N};
         ++count_;
     }
 
     double Slope(const PathPoint& low, const PathPoint& high) const {
         if (count_ >= 2 && std::fabs(last_.parameter - previous_.parameter) > apart_) {
-            const double secant = (last_.forces.N - previous_.forces.N) / (last_.parameter - previous_.parameter);
+            const double secant = (last_.N - previous_.N) / (last_.parameter - previous_.parameter);
             if (secant > 0 && std::isfinite(secant)) {
                 return secant;
             }
@@ -154,9 +154,15 @@ public:
     }
 
 private:
+    // A plane weighed, by what the slope needs of it.
+    struct Weight {
+        double parameter = 0;
+        double N = 0;
+    };
+
     double apart_;
-    PathPoint previous_;
-    PathPoint last_;
+    Weight previous_;
+    Weight last_;
     int count_ = 0;
 };
 
